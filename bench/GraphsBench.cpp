@@ -32,7 +32,7 @@ namespace {
 using bench::manager;
 
 const ResultInfo* findItem(const ResultInfo& node, int id) {
-  if (node.getId() == id && !node.hasChildren()) return &node;
+  if (result_item::number(node.getId()) == id && !node.hasChildren()) return &node;
   for (const ResultInfo* child : node.getChildren())
     if (const ResultInfo* found = findItem(*child, id)) return found;
   return nullptr;

@@ -225,9 +225,9 @@ struct CombinationItem {
   explicit CombinationItem(const std::string& name, int id) {
     root.init("Root", false, false, nullptr, ResultInfo::kRootId, -1);
     auto group = std::make_unique<ResultInfo>();
-    group->init("Load Combinations", true, false, &root, 59, -1);
+    group->init("Load Combinations", true, false, &root, result_item::kLoadCombinations, -1);
     auto made = std::make_unique<ResultInfo>();
-    made->init(name, true, false, group.get(), id, -1);
+    made->init(name, true, false, group.get(), static_cast<result_item::Id>(id), -1);
     leaf = made.get();
     group->addChild(std::move(made));
     root.addChild(std::move(group));

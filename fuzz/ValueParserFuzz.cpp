@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the value-text parser as a value text (with quantity keys, a unit
-// word and no key) and as a unit text, under both unit presets. Any accepted value must be
+// symbol and no key) and as a unit symbol, under both unit presets. Any accepted value must be
 // finite and must format without trouble.
 #include <cmath>
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -17,22 +18,24 @@ void checkAccepted(double value) {
 }
 
 void exercise(const std::string& text) {
-  static const char* const keys[] = {"",      "major_length", "minor_length", "angle", "bearing",
-                                     "force", "heaviness",    "temperature",  "ft-in", "dms"};
-  for (const char* key : keys) {
+  checkAccepted(unitConverter.parseValue(text));
+  for (const UnitKey key :
+       {unit_key::kMajorLength, unit_key::kMinorLength, unit_key::kAngle, unit_key::kBearing,
+        unit_key::kForce, unit_key::kHeaviness, unit_key::kTemperature}) {
     const double value = unitConverter.parseValue(text, key);
     checkAccepted(value);
-    if (!unitConverter.hasError() && key[0] != '\0') {
+    if (!unitConverter.hasError()) {
       const std::string shown = unitConverter.formatValue(value, key, true, -1);
       (void)shown;
     }
   }
+  for (const char* symbol : {"ft-in", "dms"}) checkAccepted(unitConverter.parseValueSymbol(text, symbol));
   // The text as the unit side of each conversion.
-  checkAccepted(unitConverter.parseValue("12.5", text));
-  checkAccepted(unitConverter.toInternal(3.0, text));
-  checkAccepted(unitConverter.fromInternal(3.0, text));
-  (void)unitConverter.formatValue(3.0, text, true, -1);
-  (void)unitConverter.getDisplayPrecision(text);
+  checkAccepted(unitConverter.parseValueSymbol("12.5", text));
+  checkAccepted(unitConverter.toInternalSymbol(3.0, text));
+  checkAccepted(unitConverter.fromInternalSymbol(3.0, text));
+  (void)unitConverter.formatValueSymbol(3.0, text, true, -1);
+  (void)unitConverter.getDisplayPrecisionSymbol(text);
   int index = -1;
   std::string symbol;
   (void)unitConverter.parseUnit(text, index, symbol);

@@ -258,7 +258,7 @@ bool MovingTruckView::chooseUnits() {
   if (component_ >= 3 && component_ <= 5) {
     const AppManager* app = manager();
     influenceUnit_ = app != nullptr && app->getUserUnitSystem() == 0 ? "m" : "ft";
-    influenceFactor_ = unitConverter.fromInternal(1.0, influenceUnit_);
+    influenceFactor_ = unitConverter.fromInternalSymbol(1.0, influenceUnit_);
     responseUnit_ = unitConverter.getUserUnitSymbol(unit_key::kMoment);
     responseFactor_ = unitConverter.fromInternal(1.0, unit_key::kMoment);
   } else {

@@ -22,7 +22,7 @@ std::string textOf(const QComboBox* combo) {
 
 }  // namespace
 
-void fillUnitCombo(QComboBox* combo, std::string key) {
+void fillUnitCombo(QComboBox* combo, UnitKey key) {
   if (combo == nullptr) return;
   showList(combo, unitFieldList(textOf(combo), key));
 }

@@ -36,7 +36,7 @@ UnitFieldList finish(std::string text, const std::vector<std::pair<double, UnitL
   list.text = std::move(text);
   for (const auto& [value, units] : groups) {
     for (const UnitOfMeasure* unit : units) {
-      std::string entry = unitConverter.formatValue(value, unit->getSymbol(), true, -1);
+      std::string entry = unitConverter.formatValueSymbol(value, unit->getSymbol(), true, -1);
       if (equalsIgnoringCase(entry, list.text)) list.selected = static_cast<int>(list.entries.size());
       list.entries.push_back(std::move(entry));
     }
@@ -48,12 +48,12 @@ UnitFieldList finish(std::string text, const std::vector<std::pair<double, UnitL
   return list;
 }
 
-UnitList unitsOf(const std::string& key) {
+UnitList unitsOf(UnitKey key) {
   return UnitsCfg::getQuantityUnits(UnitConverter::getUnitType(key));
 }
 
 // The value of the text in the key's quantity, or nothing when the converter refuses it.
-std::optional<double> parsed(const std::string& text, const std::string& key) {
+std::optional<double> parsed(const std::string& text, UnitKey key) {
   const double value = unitConverter.parseValue(text, key);
   if (unitConverter.hasError()) return std::nullopt;
   return value;
@@ -85,7 +85,7 @@ double leadingNumberOf(const std::string& text) {
   return parseRealText(std::string_view(text).substr(start, i - start)).value_or(0.0);
 }
 
-UnitFieldList unitFieldList(const std::string& typed, const std::string& key) {
+UnitFieldList unitFieldList(const std::string& typed, UnitKey key) {
   if (key == unit_key::kHeaviness) return heavinessFieldList(typed);
   std::string text = startText(typed);
   double value = 0.0;

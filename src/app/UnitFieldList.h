@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 // What a value field with a unit offers when its list opens: the value typed, converted into every
 // unit the program knows for its quantity, with the symbol, and which entry matches the text. The
 // list is rebuilt from the current text every time, so the fields keep no state of their own.
@@ -17,8 +19,8 @@ struct UnitFieldList {
   int selected = -1;
 };
 
-// A field of the quantity key ("minor_length", "force", ...); "heaviness" is the density field.
-UnitFieldList unitFieldList(const std::string& text, const std::string& key);
+// A field of the quantity (minor length, force, ...); a heaviness is the density field.
+UnitFieldList unitFieldList(const std::string& text, UnitKey key);
 // A station field: the station as a plain length in every length unit.
 UnitFieldList stationFieldList(const std::string& text);
 // The density or unit-weight field: every density unit, then every unit-weight unit. A plain

@@ -37,19 +37,19 @@ const std::map<std::string, int>& nameIndex() {
 
 // The internal units are fixed, so each factor is worked out once.
 double squareInch() {
-  static const double factor = unitConverter.toInternal(1.0, "in2");
+  static const double factor = unitConverter.toInternalSymbol(1.0, "in2");
   return factor;
 }
 double squareMillimetre() {
-  static const double factor = unitConverter.toInternal(1.0, "mm2");
+  static const double factor = unitConverter.toInternalSymbol(1.0, "mm2");
   return factor;
 }
 double ksi() {
-  static const double factor = unitConverter.toInternal(1.0, "ksi");
+  static const double factor = unitConverter.toInternalSymbol(1.0, "ksi");
   return factor;
 }
 double megapascal() {
-  static const double factor = unitConverter.toInternal(1.0, "MPa");
+  static const double factor = unitConverter.toInternalSymbol(1.0, "MPa");
   return factor;
 }
 

@@ -15,7 +15,7 @@ class BridgeModelInput;
 namespace alignment_form {
 
 // The quantity of every length, coordinate, offset and elevation of the alignment dialogs.
-inline constexpr const char* kLengthKey = unit_key::kMajorLength;
+inline constexpr UnitKey kLengthKey = unit_key::kMajorLength;
 
 // The text of station 0 in plus form, in the user's length unit.
 std::string zeroStationText();

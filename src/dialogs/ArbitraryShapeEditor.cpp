@@ -14,7 +14,7 @@ namespace {
 // Documents refuse more wiggles than this, so none is stored.
 constexpr int kMaxWiggles = kMaxOutlinePoints / 4;
 
-const char* propertyKey(std::size_t index) {
+UnitKey propertyKey(std::size_t index) {
   return shapePropertyFields()[index].key;
 }
 

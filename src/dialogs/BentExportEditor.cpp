@@ -26,7 +26,7 @@ BentExportEditor::BentExportEditor(AppManager& manager, std::string programName)
         dynamic_cast<const ArbitraryShape*>(shape) != nullptr)
       capShapes_.push_back(shape);
   }
-  capWidth = unitConverter.parseValue(manager.getUserUnitSystem() == 0 ? "2.3 m" : "7.5 ft", "");
+  capWidth = unitConverter.parseValue(manager.getUserUnitSystem() == 0 ? "2.3 m" : "7.5 ft");
   if (!manager.stageReached(AnalysisStage::unfactor))
     warningText_ = "Warning:  Unfactored results have not been generated.  The " + programName +
                    " file will not contain load information.";

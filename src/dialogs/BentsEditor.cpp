@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kLengthKey = unit_key::kMajorLength;
+constexpr UnitKey kLengthKey = unit_key::kMajorLength;
 // The underside where no place gives one, in internal length units.
 constexpr double kDefaultUnderside = 100.0;
 
@@ -602,7 +602,7 @@ void BentsEditor::newBent(int columns) {
       topKnown = true;
     }
   }
-  double spacing = unitConverter.parseValue(userUnitSystem_ == 0 ? "7.4 m" : "24.0 ft", "");
+  double spacing = unitConverter.parseValue(userUnitSystem_ == 0 ? "7.4 m" : "24.0 ft");
   const int n = std::max(columns, 1);
   if (width / n < spacing) spacing = width / n;
   const double half = (n - 1) * spacing / 2.0;

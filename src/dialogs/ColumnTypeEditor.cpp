@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr const char* kMajor = unit_key::kMajorLength;
-constexpr const char* kMinor = unit_key::kMinorLength;
+constexpr UnitKey kMajor = unit_key::kMajorLength;
+constexpr UnitKey kMinor = unit_key::kMinorLength;
 
-std::vector<std::string> formatted(const std::vector<double>& values, const char* key) {
+std::vector<std::string> formatted(const std::vector<double>& values, UnitKey key) {
   std::vector<std::string> texts;
   for (double value : values) texts.push_back(unitConverter.formatValue(value, key, true, -1));
   return texts;

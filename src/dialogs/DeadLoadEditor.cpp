@@ -58,7 +58,7 @@ void DeadLoadEditor::showSelectedLoad() {
     selfWeightCheck = dead_.getIncludeSelfWeight() ? 1 : 0;
   } else {
     wearingCheck = added_.getIncludeWearing() ? 1 : 0;
-    wearingText = unitConverter.formatValue(added_.getWearingLoad(), wearingUnit());
+    wearingText = unitConverter.formatValueSymbol(added_.getWearingLoad(), wearingUnit());
     deckWidthText = unitConverter.formatValue(added_.getWearingWidth(), unit_key::kMajorLength);
   }
   std::string specialCode;
@@ -76,8 +76,8 @@ void DeadLoadEditor::storeSelectedLoad(const std::vector<int>& checks) {
     added_.setIncludeWearing(wearingCheck != 0);
     const double wearing = added_.getWearingLoad();
     const double width = added_.getWearingWidth();
-    added_.setWearingLoad(
-        keptValue(wearingText, unitConverter.formatValue(wearing, wearingUnit()), wearing, unit_key::kStress));
+    added_.setWearingLoad(keptValue(wearingText, unitConverter.formatValueSymbol(wearing, wearingUnit()),
+                                    wearing, unit_key::kStress));
     added_.setWearingWidth(
         keptValue(deckWidthText, unitConverter.formatValue(width, unit_key::kMajorLength), width, unit_key::kMajorLength));
   }
@@ -130,7 +130,7 @@ void DeadLoadEditor::commit() {
   notice_.notifyModelChanged();
 }
 
-ScopedUnitMask::ScopedUnitMask(std::string key, const std::string& symbol) : key_(std::move(key)) {
+ScopedUnitMask::ScopedUnitMask(UnitKey key, const std::string& symbol) : key_(key) {
   unitConverter.maskUnit(key_, symbol);
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/PlacedLoadEditor.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
+#include "units/UnitKeys.h"
 
 class AppManager;
 class BasicLoadSet;
@@ -71,11 +72,11 @@ class DeadLoadEditor {
 // Shows the user's stresses in the given unit while it lives, whichever way it goes.
 class ScopedUnitMask {
  public:
-  ScopedUnitMask(std::string key, const std::string& symbol);
+  ScopedUnitMask(UnitKey key, const std::string& symbol);
   ~ScopedUnitMask();
   ScopedUnitMask(const ScopedUnitMask&) = delete;
   ScopedUnitMask& operator=(const ScopedUnitMask&) = delete;
 
  private:
-  std::string key_;
+  UnitKey key_;
 };

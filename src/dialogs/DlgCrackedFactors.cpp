@@ -12,8 +12,8 @@
 namespace {
 
 // The torsion constant is shown as a moment of inertia, like the two moments.
-constexpr std::array<const char*, 4> kRowKeys = {unit_key::kArea, unit_key::kInertia, unit_key::kInertia,
-                                                 unit_key::kInertia};
+constexpr std::array<UnitKey, 4> kRowKeys = {unit_key::kArea, unit_key::kInertia, unit_key::kInertia,
+                                             unit_key::kInertia};
 
 int factorIndex(const std::string& name) {
   const auto& keys = shapeFactorKeys();

@@ -70,7 +70,7 @@ std::vector<ControlTemplate> DlgDeadLoadBase::loadControls(int top, const std::s
   };
 }
 
-void DlgDeadLoadBase::fillUnitField(int id, const std::string& key) {
+void DlgDeadLoadBase::fillUnitField(int id, UnitKey key) {
   fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), key);
 }
 

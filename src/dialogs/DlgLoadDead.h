@@ -6,6 +6,7 @@
 
 #include "dialogs/DeadLoadEditor.h"
 #include "ui/BaseDlg.h"
+#include "units/UnitKeys.h"
 
 class AppManager;
 
@@ -63,7 +64,7 @@ class DlgDeadLoadBase : public BaseDlg {
   virtual void readCaseControls();
   // The twin's case fields in the exchange, before the shown load's.
   virtual void exchangeCaseFields(DataExchange& exchange) = 0;
-  void fillUnitField(int id, const std::string& key);
+  void fillUnitField(int id, UnitKey key);
 
   // Rows of the load part both templates share, from the group of the other loads down; top is
   // where that group starts.

@@ -20,7 +20,7 @@ namespace {
 
 struct ValueField {
   int id;
-  const char* key;
+  UnitKey key;
 };
 constexpr ValueField kValueFields[] = {{DlgLoadTruck::IDC_WEIGHT, unit_key::kForce},
                                        {DlgLoadTruck::IDC_SPACING, unit_key::kMajorLength},

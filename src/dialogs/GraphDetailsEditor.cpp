@@ -8,24 +8,24 @@
 
 namespace {
 
-bool isIn(int id, std::initializer_list<int> ids) {
+bool isIn(result_item::Id id, std::initializer_list<result_item::Id> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // The rows of the kinds: the six-component graphs of every load, by filter.
-bool isSpanForces(int id) {
+bool isSpanForces(result_item::Id id) {
   return isIn(id, {result_item::kDeadLoadSpanForces, result_item::kAddedDeadLoadSpanForces,
                    result_item::kTemperatureLoadSpanForces, result_item::kCreepLoadSpanForces,
                    result_item::kUserLoadSpanForces});
 }
 
-bool isColumnForces(int id) {
+bool isColumnForces(result_item::Id id) {
   return isIn(id, {result_item::kDeadLoadColumnForces, result_item::kAddedDeadLoadColumnForces,
                    result_item::kTemperatureLoadColumnForces, result_item::kCreepLoadColumnForces,
                    result_item::kUserLoadColumnForces});
 }
 
-bool isAllComponents(int id) {
+bool isAllComponents(result_item::Id id) {
   return isIn(id, {result_item::kDeadLoadFeDisplacements, result_item::kAddedDeadLoadFeDisplacements,
                    result_item::kTemperatureLoadFeDisplacements, result_item::kCreepLoadFeDisplacements,
                    result_item::kPrestressFeDisplacements, result_item::kUserLoadFeDisplacements,
@@ -37,7 +37,7 @@ bool isAllComponents(int id) {
 
 }  // namespace
 
-int GraphDetailsEditor::pageOf(int id) {
+int GraphDetailsEditor::pageOf(result_item::Id id) {
   if (isAllComponents(id) || isSpanForces(id) || isColumnForces(id)) return 1;
   if (id == result_item::kLiveLoadSpanForceDetails || id == result_item::kLiveLoadColumnForceDetails)
     return 2;
@@ -47,7 +47,7 @@ int GraphDetailsEditor::pageOf(int id) {
   return -1;
 }
 
-MemberKind GraphDetailsEditor::filterOf(int id) {
+MemberKind GraphDetailsEditor::filterOf(result_item::Id id) {
   if (isAllComponents(id)) return MemberKind::any;
   if (isSpanForces(id) || id == result_item::kLiveLoadSpanForceDetails) return MemberKind::span;
   if (isColumnForces(id) || id == result_item::kLiveLoadColumnForceDetails) return MemberKind::column;
@@ -158,7 +158,7 @@ void GraphDetailsEditor::onCheckBoxClick(const CheckTreeRules& rules) {
   const int oldPage = currentPage();
   if (checked != nullptr) current_ = checked;
   if (current_ == nullptr) return;
-  const int id = current_->getId();
+  const result_item::Id id = current_->getId();
   const int newPage = pageOf(id);
   if (newPage == 1 || newPage == 2) pages_.setComponentFilter(newPage, filterOf(id));
   if (oldPage == newPage) {
@@ -172,7 +172,7 @@ void GraphDetailsEditor::onCheckBoxClick(const CheckTreeRules& rules) {
 
 std::string GraphDetailsEditor::check() const {
   std::string message = "OK";
-  const int id = current_->getId();
+  const result_item::Id id = current_->getId();
   const int page = pageOf(id);
   if (page == 1 && shared_.components.empty()) message = "A bridge component must be selected";
   if (id == result_item::kInfluenceLines && shared_.points.empty())

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loads/MemberKind.h"
+#include "report/ResultItemId.h"
 
 class BridgeObject;
 class BridgePoint;
@@ -77,8 +78,8 @@ class GraphDetailsEditor {
 
   // The page of a catalogue id (-1 for an id that is no graph kind) and the component filter of
   // pages 1 and 2 (`any` for the other pages).
-  static int pageOf(int id);
-  static MemberKind filterOf(int id);
+  static int pageOf(result_item::Id id);
+  static MemberKind filterOf(result_item::Id id);
 
   // Fills the rules (mode 0) with the graph items; false when there are none (the rules then hold
   // kNoGraphs). Then finds the current item and shows its page.

@@ -18,7 +18,7 @@ class ModelChangeNotice;
 // written before OK, and then only when the user lanes differ.
 class LoadLaneEditor {
  public:
-  static constexpr const char* kLoadKey = unit_key::kLinearForce;
+  static constexpr UnitKey kLoadKey = unit_key::kLinearForce;
   static constexpr const char* kNoLanes = "No lanes yet";
 
   LoadLaneEditor(AppManager& manager, ModelChangeNotice& notice);

@@ -37,11 +37,11 @@ LoadTemperatureEditor::LoadTemperatureEditor(LoadManager& loads, ModelChangeNoti
 }
 
 std::string LoadTemperatureEditor::format(double internal) const {
-  return formatReal(unitConverter.fromInternal(internal, symbol_), 1) + " " + symbol_;
+  return formatReal(unitConverter.fromInternalSymbol(internal, symbol_), 1) + " " + symbol_;
 }
 
 double LoadTemperatureEditor::read(const std::string& text) const {
-  return unitConverter.toInternal(leadingNumber(text), symbol_);
+  return unitConverter.toInternalSymbol(leadingNumber(text), symbol_);
 }
 
 void LoadTemperatureEditor::readTexts() {

@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr const char* kForce = unit_key::kForce;
-constexpr const char* kLength = unit_key::kMajorLength;
+constexpr UnitKey kForce = unit_key::kForce;
+constexpr UnitKey kLength = unit_key::kMajorLength;
 constexpr double kDefaultWeight = 10000.0;  // 10 kip
 constexpr double kDefaultSpacing = 10.0;    // 10 ft
 
 // The value of a field text; a text that does not parse counts 0.0 while the user types.
-double parsedOrZero(const std::string& text, const char* key) {
+double parsedOrZero(const std::string& text, UnitKey key) {
   const double value = unitConverter.parseValue(text, key);
   return unitConverter.hasError() ? 0.0 : value;
 }
@@ -37,7 +37,7 @@ using user_vehicle_checks::kMostSpacingFt;
 // The refusal of a value past the bound the analysis holds user trucks to (or of no number at all),
 // naming the field; empty up to it. Where the value and the bound would print alike, both get the
 // decimals that tell them apart.
-std::string aboveBound(double value, double most, const char* key, const std::string& field) {
+std::string aboveBound(double value, double most, UnitKey key, const std::string& field) {
   if (value <= most) return {};
   const auto [shown, bound] = refusalValueTexts(value, most, key);
   return field + " must be at most " + bound + "; it is " + shown + ".";
@@ -45,7 +45,7 @@ std::string aboveBound(double value, double most, const char* key, const std::st
 
 // "OK", the converter's text, the given message for a negative value, or the refusal of one past
 // the bound.
-std::string checkValue(const std::string& text, const char* key, const char* negative, double most,
+std::string checkValue(const std::string& text, UnitKey key, const char* negative, double most,
                        const std::string& field) {
   const double value = snappedToBound(unitConverter.parseValue(text, key), most);
   if (unitConverter.hasError()) return unitConverter.getError();

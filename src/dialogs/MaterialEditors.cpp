@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kStress = unit_key::kStress;
+constexpr UnitKey kStress = unit_key::kStress;
 
 // The coefficient is held per internal (Fahrenheit) degree; SI shows it per
 // Celsius degree. The factor follows the unit system, not the chosen
@@ -29,7 +29,7 @@ double readReal(const std::string& text) {
 
 // Parses a stress text; the converter's error, or the message when the value is
 // not positive.
-std::string checkPositive(const std::string& text, const char* key, const char* message) {
+std::string checkPositive(const std::string& text, UnitKey key, const char* message) {
   const double value = unitConverter.parseValue(text, key);
   if (unitConverter.hasError()) return unitConverter.getError();
   return value > 0.0 ? "OK" : message;
@@ -98,7 +98,7 @@ double MaterialEditor::coefficientValue(const std::string& text) {
   return readReal(text) * coefficientScale();
 }
 
-double MaterialEditor::roundShown(double value, const std::string& key) {
+double MaterialEditor::roundShown(double value, UnitKey key) {
   return unitConverter.parseValue(unitConverter.formatValue(value, key, true, -1), key);
 }
 

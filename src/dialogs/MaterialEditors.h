@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 class BaseMaterial;
 
 // The widget-free halves of the material editors. Every number goes through the
@@ -65,7 +67,7 @@ class MaterialEditor {
   static double coefficientValue(const std::string& text);
   // A value as the dialog would show it: formatted with its unit and standard
   // decimals, read back.
-  static double roundShown(double value, const std::string& key);
+  static double roundShown(double value, UnitKey key);
 
   Texts shownTexts;
   // The numbers the shown texts were made from (the name's place unused): a field still showing

@@ -105,11 +105,11 @@ int PlacedLoadEditor::loadTypeCode() const {
              : BasicLoad::POINT;
 }
 
-std::string PlacedLoadEditor::magnitudeKey() const {
+UnitKey PlacedLoadEditor::magnitudeKey() const {
   return magnitudeKey(loadTypeCode(), loadVector);
 }
 
-std::string PlacedLoadEditor::magnitudeKey(int typeCode, int vectorCode) {
+UnitKey PlacedLoadEditor::magnitudeKey(int typeCode, int vectorCode) {
   const bool distributed = typeCode == BasicLoad::DISTRIBUTED;
   switch (vectorCode) {
     case BasicLoad::MOMENT:
@@ -226,7 +226,7 @@ std::string PlacedLoadEditor::checkName() {
   return loadName.empty() ? "Please enter a load name" : "OK";
 }
 
-std::string PlacedLoadEditor::checkNotNegative(const std::string& text, const std::string& key,
+std::string PlacedLoadEditor::checkNotNegative(const std::string& text, UnitKey key,
                                                const std::string& message) {
   double value = 0.0;
   std::string error;
@@ -246,7 +246,7 @@ std::string PlacedLoadEditor::checkMagnitude(const std::string& text) const {
 std::string PlacedLoadEditor::checkMagnitudeBound(const std::string& text, bool end) const {
   const bool distributed = loadTypeCode() == BasicLoad::DISTRIBUTED;
   if (end && !distributed) return "OK";
-  const std::string key = magnitudeKey();
+  const UnitKey key = magnitudeKey();
   double value = 0.0;
   std::string error;
   if (!readValueText(text, key, value, error)) return "OK";
@@ -256,11 +256,11 @@ std::string PlacedLoadEditor::checkMagnitudeBound(const std::string& text, bool 
   if (std::fabs(value) <= bound) return "OK";
   const std::string field = !distributed ? "Load Magnitude" : end ? "End Magnitude" : "Start Magnitude";
   const bool negative = value < 0.0;
-  const auto [valueText, boundText] = refusalValueTexts(value, negative ? -bound : bound, key.c_str());
+  const auto [valueText, boundText] = refusalValueTexts(value, negative ? -bound : bound, key);
   if (codes_ == Codes::downwardForce)
     return field + " must be at most " + boundText + "; it is " + valueText + ".";
   // The other end of the range with the decimals of the end the value passes.
-  const std::string otherText = refusalValueTexts(-value, negative ? bound : -bound, key.c_str()).second;
+  const std::string otherText = refusalValueTexts(-value, negative ? bound : -bound, key).second;
   return field + " must be between " + (negative ? boundText : otherText) + " and " +
          (negative ? otherText : boundText) + "; it is " + valueText + ".";
 }
@@ -320,13 +320,13 @@ void PlacedLoadEditor::deleteLoad(BasicLoadSet& set) {
 
 bool PlacedLoadEditor::changeLoadType(int index) {
   if (index == loadTypeIndex) return false;
-  const std::string from = magnitudeKey();
+  const UnitKey from = magnitudeKey();
   loadTypeIndex = index;
   reexpressMagnitudes(from, magnitudeKey());
   return true;
 }
 
-void PlacedLoadEditor::reexpressMagnitudes(const std::string& from, const std::string& to) {
+void PlacedLoadEditor::reexpressMagnitudes(UnitKey from, UnitKey to) {
   for (std::string* text : {&startMagnitude, &endMagnitude})
     *text = unitConverter.formatValue(unitConverter.parseValue(*text, from), to);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 class BasicLoadSet;
 class BridgeModelInput;
 class BridgeObject;
@@ -32,8 +34,7 @@ class PlacedLoadEditor {
   static std::string loadTypeName(int code);
   // "OK", the converter's own text for a text that does not read in the key, or the message for a
   // value below 0.
-  static std::string checkNotNegative(const std::string& text, const std::string& key,
-                                      const std::string& message);
+  static std::string checkNotNegative(const std::string& text, UnitKey key, const std::string& message);
   // Whether the two sets hold the same placed loads, on the same objects in the same order.
   static bool sameLoads(const BasicLoadSet& a, const BasicLoadSet& b);
 
@@ -45,8 +46,8 @@ class PlacedLoadEditor {
   int loadTypeCode() const;
   // The quantity of the shown load's magnitudes: a force, a moment, a small length or an angle,
   // per length of member for the distributed force and moment.
-  std::string magnitudeKey() const;
-  static std::string magnitudeKey(int typeCode, int vectorCode);
+  UnitKey magnitudeKey() const;
+  static UnitKey magnitudeKey(int typeCode, int vectorCode);
 
   // The shown load's fields from the load at currentIndex (0 when outside the set); the special
   // code it carries in specialCode. False, with the fields untouched, for an empty set.
@@ -81,7 +82,7 @@ class PlacedLoadEditor {
   // quantity. False when the index is the current one.
   bool changeLoadType(int index);
   // Both magnitude texts re-read in one quantity and shown in another, for the same internal value.
-  void reexpressMagnitudes(const std::string& from, const std::string& to);
+  void reexpressMagnitudes(UnitKey from, UnitKey to);
   // A distance text as stored: a ratio's leading number, or a length read in the user's unit.
   double readDistance(const std::string& text) const;
 

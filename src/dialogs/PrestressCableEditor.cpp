@@ -34,7 +34,7 @@ std::string minor(double value) {
 }
 
 // The converter's reading of a text; its error text when it does not read.
-double parse(const std::string& text, const char* key, std::string& error) {
+double parse(const std::string& text, UnitKey key, std::string& error) {
   const double value = unitConverter.parseValue(text, key);
   if (unitConverter.hasError() && error.empty()) error = unitConverter.getError();
   return value;
@@ -398,13 +398,13 @@ bool PrestressCableEditor::rebuildPaths(int n, int startSelection, int endSelect
   return true;
 }
 
-void PrestressCableEditor::rememberShown(const char* key, const std::string& text, double value) {
-  const auto [at, added] = shown_.try_emplace({key, text}, value);
+void PrestressCableEditor::rememberShown(UnitKey key, const std::string& text, double value) {
+  const auto [at, added] = shown_.try_emplace({key.text(), text}, value);
   if (!added && at->second && *at->second != value) at->second.reset();
 }
 
-double PrestressCableEditor::readLength(const std::string& text, const char* key, std::string& error) const {
-  const auto found = shown_.find({key, text});
+double PrestressCableEditor::readLength(const std::string& text, UnitKey key, std::string& error) const {
+  const auto found = shown_.find({key.text(), text});
   if (found != shown_.end() && found->second) return *found->second;
   return parse(text, key, error);
 }

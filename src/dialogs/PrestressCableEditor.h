@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ParabolicPath.h"
+#include "units/UnitKeys.h"
 
 class BaseMaterial;
 class BridgeModel;
@@ -197,8 +198,8 @@ class PrestressCableEditor {
 
   // A length as typed: a text still as it was shown for a document's value stands for that value,
   // not for its rounded reading, so looking at a cable never moves it.
-  double readLength(const std::string& text, const char* key, std::string& error) const;
-  void rememberShown(const char* key, const std::string& text, double value);
+  double readLength(const std::string& text, UnitKey key, std::string& error) const;
+  void rememberShown(UnitKey key, const std::string& text, double value);
 
   BridgeModel& model_;
   CommandSink& sink_;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kSectionKey = unit_key::kMinorLength;
+constexpr UnitKey kSectionKey = unit_key::kMinorLength;
 constexpr const char* kStartSuffix = " - Start of Rebar Group";
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSpacingKey = unit_key::kMinorLength;
+constexpr UnitKey kSpacingKey = unit_key::kMinorLength;
 
 template <class T>
 void eraseAt(std::vector<T>& list, int entry) {

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "units/UnitKeys.h"
+
 // The reals of one table entry of a reinforcement group as the editors read them from its texts.
 struct ReinfEntryValues {
   double length = 0.0;
@@ -15,7 +17,7 @@ struct ReinfEntryValues {
 // One text to read in the user's unit of its quantity key, and where the value goes.
 struct ReinfTextField {
   const std::string& text;
-  const char* key;
+  UnitKey key;
   double* value;
 };
 

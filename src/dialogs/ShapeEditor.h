@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sections/SectionProperties.h"
+#include "units/UnitKeys.h"
 
 class BaseShape;
 
@@ -23,7 +24,7 @@ void applyShapeFactors(const ShapeFactors& factors, BaseShape& shape);
 struct ShapePropertyField {
   int id;
   const char* label;
-  const char* key;
+  UnitKey key;
 };
 const std::array<ShapePropertyField, 8>& shapePropertyFields();
 std::array<double, 8> shapePropertyValues(const SectionProperties& properties);

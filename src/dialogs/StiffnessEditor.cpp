@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int kNameId = 1101;
-constexpr const char* kTranslation = unit_key::kStiffnessTranslation;
-constexpr const char* kRotation = unit_key::kStiffnessRotation;
-constexpr const char* kCoupling = unit_key::kStiffnessCoupling;
+constexpr UnitKey kTranslation = unit_key::kStiffnessTranslation;
+constexpr UnitKey kRotation = unit_key::kStiffnessRotation;
+constexpr UnitKey kCoupling = unit_key::kStiffnessCoupling;
 
 // The terms each type keeps; all others are stored as 0.
 bool keptByType(const StiffnessEditor::Term& term, int type) {

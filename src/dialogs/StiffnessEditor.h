@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 class BridgeModelInput;
 class CommandSink;
 class Stiffness;
@@ -28,7 +30,7 @@ class StiffnessEditor {
   struct Term {
     const char* key;
     int cellId;
-    const char* quantity;
+    UnitKey quantity;
     int mirrorId;
     bool diagonal;
   };

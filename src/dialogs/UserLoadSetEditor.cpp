@@ -230,8 +230,8 @@ bool UserLoadSetEditor::changeLoadVector(int index) {
   const int code = codeAt(loadVectorCodes(), index);
   if (code < 0 || code == placed_.loadVector) return false;
   const int type = placed_.loadTypeCode();
-  const std::string force = PlacedLoadEditor::magnitudeKey(type, BasicLoad::FORCE);
-  const std::string moment = PlacedLoadEditor::magnitudeKey(type, BasicLoad::MOMENT);
+  const UnitKey force = PlacedLoadEditor::magnitudeKey(type, BasicLoad::FORCE);
+  const UnitKey moment = PlacedLoadEditor::magnitudeKey(type, BasicLoad::MOMENT);
   if (code == BasicLoad::MOMENT) {
     placed_.reexpressMagnitudes(force, moment);
   } else if (code == BasicLoad::FORCE) {

@@ -55,8 +55,8 @@ bool fitsWindows1252(const std::string& text) {
 }  // namespace
 
 CavorelCreator::CavorelCreator() {
-  lengthFactor_ = unitConverter.fromInternal(1.0, "ft");
-  forceFactor_ = unitConverter.fromInternal(1.0, "kip");
+  lengthFactor_ = unitConverter.fromInternalSymbol(1.0, "ft");
+  forceFactor_ = unitConverter.fromInternalSymbol(1.0, "kip");
   momentFactor_ = forceFactor_ * lengthFactor_;
 }
 
@@ -170,7 +170,7 @@ void CavorelCreator::writeMaterials() {
     else if (const auto* prestress = dynamic_cast<const PrestressMaterial*>(material))
       strength = prestress->getFpy();
     addLine(join({nameField(material->getName()),
-                  formatNumber(unitConverter.fromInternal(material->getElasticModulus(), "ksi")),
+                  formatNumber(unitConverter.fromInternalSymbol(material->getElasticModulus(), "ksi")),
                   formatNumber(material->getPoissonsRatio()), formatNumber(material->getTemperatureCoeff()),
                   formatNumber(material->getUnitWeight() * forceFactor_ / lengthCubed),
                   formatNumber(strength * stressFactor)}));

@@ -45,8 +45,8 @@ using bent_export::refuse;
 using bent_export::stageReached;
 
 // The factor from internal units to the user's unit of the quantity.
-double userFactor(const std::string& key) {
-  return unitConverter.fromInternal(1.0, unitConverter.getUserUnitSymbol(key));
+double userFactor(UnitKey key) {
+  return unitConverter.fromInternalSymbol(1.0, unitConverter.getUserUnitSymbol(key));
 }
 
 // One line of escaped text: a line break would split the element over lines the peer reads one
@@ -87,7 +87,7 @@ void QuorvinCreator::setup(Bent* bent, BaseShape* capShape, double capWidth, boo
   removeCapWeight_ = removeCapWeight;
   skewCosine_ = 1.0;
   skewAngle_ = bent->getSkewAngle();
-  if (skewAngle_ != 0.0) skewCosine_ = std::cos(unitConverter.fromInternal(skewAngle_, "rad"));
+  if (skewAngle_ != 0.0) skewCosine_ = std::cos(unitConverter.fromInternalSymbol(skewAngle_, "rad"));
   girderCount_ = bent_export::capGirderCount(*capShape);
 }
 

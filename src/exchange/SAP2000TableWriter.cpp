@@ -103,8 +103,8 @@ long long SAP2000TableWriter::joint(const FE_Node* node) {
 std::vector<std::string> SAP2000TableWriter::write() {
   lines_.clear();
   // The file declares kip and ft; the user's own units play no part.
-  F_ = unitConverter.fromInternal(1.0, "kip");
-  L_ = unitConverter.fromInternal(1.0, "ft");
+  F_ = unitConverter.fromInternalSymbol(1.0, "kip");
+  L_ = unitConverter.fromInternalSymbol(1.0, "ft");
   writeProgramControl();
   writeMaterials();
   writeJoints();

@@ -60,7 +60,7 @@ void ComponentGraph::generate() {
   GraphGenBase::generate();
   if (!isDataValid()) return;
   const ResultInfo& item = *selection_.selectedItem;
-  const int id = item.getId();
+  const result_item::Id id = item.getId();
   const bool moving = displacements();
 
   std::string firstSymbol =
@@ -72,8 +72,8 @@ void ComponentGraph::generate() {
     firstSymbol = us ? "lb" : "N";
     secondSymbol = us ? "lb\u00b7ft" : "N\u00b7m";
   }
-  const double firstFactor = unitConverter.fromInternal(1.0, firstSymbol);
-  const double secondFactor = unitConverter.fromInternal(1.0, secondSymbol);
+  const double firstFactor = unitConverter.fromInternalSymbol(1.0, firstSymbol);
+  const double secondFactor = unitConverter.fromInternalSymbol(1.0, secondSymbol);
   const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
   std::array<double, 6> factors{firstFactor,  firstFactor,  firstFactor,
@@ -151,7 +151,7 @@ void ComponentGraph::addCable(BridgeObject& member, int dataKind, int cable, boo
   }
 }
 
-ComponentGraph::Load GGen6DOF::loadOf(int id) const {
+ComponentGraph::Load GGen6DOF::loadOf(result_item::Id id) const {
   switch (id) {
     case result_item::kDeadLoadFeForces:
     case result_item::kDeadLoadSpanForces:
@@ -222,7 +222,7 @@ void GGen6DOF::addMember(BridgeObject& member, const Load& load, double scale,
   }
 }
 
-ComponentGraph::Load GGenDisplacement::loadOf(int id) const {
+ComponentGraph::Load GGenDisplacement::loadOf(result_item::Id id) const {
   switch (id) {
     case result_item::kDeadLoadFeDisplacements:
       return {RequestLoad::dead, true, false};

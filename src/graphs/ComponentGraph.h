@@ -30,8 +30,8 @@ class ComponentGraph : public GraphGenBase {
   // Whether this is the displacement graph.
   virtual bool displacements() const = 0;
   // The load of the item; type -1 for an item of the other graph.
-  virtual Load loadOf(int id) const = 0;
-  virtual bool hasTemperatureDrop(int id) const = 0;
+  virtual Load loadOf(result_item::Id id) const = 0;
+  virtual bool hasTemperatureDrop(result_item::Id id) const = 0;
   virtual const char* legendOf(int component) const = 0;
   // Adds the member's values of the load, times the scale and the unit factors, to the curves.
   virtual void addMember(BridgeObject& member, const Load& load, double scale,
@@ -53,8 +53,8 @@ class GGen6DOF : public ComponentGraph {
 
  protected:
   bool displacements() const override { return false; }
-  Load loadOf(int id) const override;
-  bool hasTemperatureDrop(int id) const override {
+  Load loadOf(result_item::Id id) const override;
+  bool hasTemperatureDrop(result_item::Id id) const override {
     return id == result_item::kTemperatureLoadFeForces || id == result_item::kTemperatureLoadSpanForces ||
            id == result_item::kTemperatureLoadColumnForces;
   }
@@ -70,8 +70,8 @@ class GGenDisplacement : public ComponentGraph {
 
  protected:
   bool displacements() const override { return true; }
-  Load loadOf(int id) const override;
-  bool hasTemperatureDrop(int id) const override {
+  Load loadOf(result_item::Id id) const override;
+  bool hasTemperatureDrop(result_item::Id id) const override {
     return id == result_item::kTemperatureLoadFeDisplacements;
   }
   const char* legendOf(int component) const override;

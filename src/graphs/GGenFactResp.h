@@ -12,8 +12,8 @@ class GraphicStyle;
 // request.
 class GGenFactResp : public GraphGenBase {
  public:
-  static constexpr int kIndividual = result_item::kIndividualFactoredLoads;
-  static constexpr int kCombined = result_item::kFactoredCombinedLoads;
+  static constexpr result_item::Id kIndividual = result_item::kIndividualFactoredLoads;
+  static constexpr result_item::Id kCombined = result_item::kFactoredCombinedLoads;
 
   void generate() override;
   std::string getClassName() const override { return "GGenFactResp"; }

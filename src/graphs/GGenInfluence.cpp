@@ -28,7 +28,7 @@ void GGenInfluence::generate() {
   // A moment ordinate is a length: feet or metres by the unit system, whatever the user's length
   // unit.
   const double momentFactor =
-      unitConverter.fromInternal(1.0, documentContext().userUnitSystem() == 1 ? "ft" : "m");
+      unitConverter.fromInternalSymbol(1.0, documentContext().userUnitSystem() == 1 ? "ft" : "m");
 
   const std::vector<int>& flags = selection_.dofFlags;
   auto flagged = [&flags](std::size_t k) { return k < flags.size() && flags[k] != 0; };

@@ -10,7 +10,7 @@
 // index in the model.
 class GGenPSpreFE : public GraphGenBase {
  public:
-  static constexpr int kEccentricities = result_item::kPrestressEccentricities;
+  static constexpr result_item::Id kEccentricities = result_item::kPrestressEccentricities;
   static constexpr int kForceCoefficients = 43;
 
   void generate() override;

@@ -78,9 +78,10 @@ void GGenUnfactLive::generate() {
   }
   const ResponseComponent component = responseComponent(loadCase, position);
 
-  const std::string ySymbol = unitConverter.getUserUnitSymbol(component.quantity);
+  const std::string ySymbol =
+      component.quantity ? unitConverter.getUserUnitSymbol(*component.quantity) : std::string();
   const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
-  const double yFactor = unitConverter.fromInternal(1.0, component.quantity);
+  const double yFactor = component.quantity ? unitConverter.fromInternal(1.0, *component.quantity) : 0.0;
   const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
 
   std::string subtitle = "Load Case:  " + loadCase.getPriorityText();

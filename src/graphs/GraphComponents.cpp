@@ -13,7 +13,7 @@ ResponseComponent responseComponent(int code, char sign) {
   ResponseComponent component;
   if (code < 0 || code > 5) return component;
   component.text = texts[code];
-  component.quantity = (code < 3 ? unit_key::kForce : unit_key::kMoment).text();
+  component.quantity = code < 3 ? unit_key::kForce : unit_key::kMoment;
   if (sign != ' ') component.text += sign;
   return component;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/BridgePoint.h"
+#include "units/UnitKeys.h"
 
 class BridgeObject;
 class BridgePoint;
@@ -15,8 +17,8 @@ class LoadCase;
 struct ResponseComponent {
   // "AX" .. "MZ", with the load case's sign when it has one; "??" for no component.
   std::string text = "??";
-  // "force" or "moment"; "??" for no component.
-  std::string quantity = "??";
+  // Force or moment; none for no component.
+  std::optional<UnitKey> quantity;
 };
 
 // Component code 0 to 5 (axial, shear Y, shear Z, torsion, moment Y, moment Z); sign ' ' for none.

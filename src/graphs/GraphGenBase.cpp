@@ -13,7 +13,7 @@
 
 namespace {
 
-bool isOneOf(int id, std::initializer_list<int> ids) {
+bool isOneOf(result_item::Id id, std::initializer_list<result_item::Id> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -27,13 +27,13 @@ bool stageReached(AnalysisStage stage) {
 
 GraphGenBase::~GraphGenBase() = default;
 
-int GraphGenBase::itemId() const {
+result_item::Id GraphGenBase::itemId() const {
   return selection_.selectedItem != nullptr ? selection_.selectedItem->getId() : kNoItemId;
 }
 
 void GraphGenBase::generate() {
   clearGraph();
-  const int id = itemId();
+  const result_item::Id id = itemId();
   if (!stageReached(AnalysisStage::started)) {
     setTitles("Graphs are unavailable due to an input change",
               selection_.selectedItem != nullptr

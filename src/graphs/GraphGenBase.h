@@ -6,6 +6,7 @@
 #include "geometry/Point2D.h"
 #include "graphics/GraphicStyle.h"
 #include "graphs/GraphSelection.h"
+#include "report/ResultItemId.h"
 
 // One row of a graph's legend: its text, the marker shown beside it and the style of its sample
 // line.
@@ -30,7 +31,7 @@ struct GraphCurve {
 class GraphGenBase {
  public:
   // Id the data check takes when no item is chosen.
-  static constexpr int kNoItemId = 82;
+  static constexpr result_item::Id kNoItemId = result_item::kUnset;
   static constexpr int kNameLengthLimit = 70;
 
   GraphGenBase() = default;
@@ -76,7 +77,7 @@ class GraphGenBase {
   // A subclass that finds the selection unusable after the check.
   void setDataValid(bool valid) { dataValid_ = valid; }
   // The item's id, kNoItemId without one.
-  int itemId() const;
+  result_item::Id itemId() const;
 
   GraphSelection selection_;
 

@@ -94,7 +94,8 @@ T* lookUp(const Key& key, const std::vector<T*>& list, const std::function<std::
   return nullptr;
 }
 
-const ResultInfo* findItem(const ResultInfo& node, int id, int parameter, const std::string& path) {
+const ResultInfo* findItem(const ResultInfo& node, result_item::Id id, int parameter,
+                           const std::string& path) {
   if (node.getId() == id && node.getParameter() == parameter && node.getPathName(true) == path) return &node;
   for (const ResultInfo* child : node.getChildren())
     if (const ResultInfo* found = findItem(*child, id, parameter, path)) return found;
@@ -319,7 +320,7 @@ GraphGenBase* GraphManager::runGraph() {
 
 std::unique_ptr<GraphGenBase> GraphManager::createGenerator(const ResultInfo* item,
                                                             const GraphGenBase* current) {
-  const int id = item != nullptr ? item->getId() : -1;
+  const result_item::Id id = item != nullptr ? item->getId() : result_item::kUnset;
   // Exactly the class: every generator is also a GraphGenBase, which stands for "no graph".
   auto make = [&]<class Generator>() -> std::unique_ptr<GraphGenBase> {
     if (current != nullptr && typeid(*current) == typeid(Generator)) return nullptr;

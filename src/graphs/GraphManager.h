@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphs/GraphSelection.h"
+#include "report/ResultItemId.h"
 
 class GraphGenBase;
 
@@ -66,7 +67,7 @@ class GraphManager {
  private:
   // What names a catalogue item.
   struct ItemKey {
-    int id = 0;
+    result_item::Id id = result_item::kTableOfContents;
     int parameter = 0;
     std::string path;
   };

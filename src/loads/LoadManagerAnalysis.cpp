@@ -71,7 +71,7 @@ std::string plainNumber(double value) {
 
 // The quantity of a magnitude as the structural model reads it: the single component's of its
 // vector, or a force or moment of the six.
-const char* magnitudeQuantity(const BasicLoad& load, bool moment) {
+UnitKey magnitudeQuantity(const BasicLoad& load, bool moment) {
   const bool distributed = load.getLoadType() == BasicLoad::DISTRIBUTED;
   if (load.getSingleDOF()) {
     switch (load.getLoadVector()) {
@@ -89,7 +89,7 @@ const char* magnitudeQuantity(const BasicLoad& load, bool moment) {
   return distributed ? unit_key::kLinearForce : unit_key::kForce;
 }
 
-double magnitudeBound(const char* quantity) {
+double magnitudeBound(UnitKey quantity) {
   return placed_load_bounds::magnitudeBound(quantity);
 }
 
@@ -110,7 +110,7 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
   const bool distributed = load.getLoadType() == BasicLoad::DISTRIBUTED;
   bool carries = false;
   if (load.getSingleDOF()) {
-    const char* quantity = magnitudeQuantity(load, false);
+    const UnitKey quantity = magnitudeQuantity(load, false);
     const double bound = magnitudeBound(quantity);
     for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
       if (end == BasicLoad::END && !distributed) continue;
@@ -130,7 +130,7 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
       load.getMagnitudes(end, values);
       for (std::size_t c = 0; c < values.size(); ++c) {
         carries = carries || values[c] != 0.0;
-        const char* quantity = magnitudeQuantity(load, c >= 3);
+        const UnitKey quantity = magnitudeQuantity(load, c >= 3);
         const double bound = magnitudeBound(quantity);
         if (std::fabs(values[c]) <= bound) continue;
         // The begin components are kept under "MagEndArray" and the end ones under "MagBegArray".
@@ -175,7 +175,8 @@ std::string pressureText(double value) {
   const bool si = documentContext().userUnitSystem() == 0;
   // The conversion passes through pascals, past the range of the numbers for the largest values:
   // it is made on the value scaled down by a power of two, which the linear conversion keeps exact.
-  const double shown = std::ldexp(unitConverter.fromInternal(std::ldexp(value, -64), si ? "kpa" : "psf"), 64);
+  const double shown =
+      std::ldexp(unitConverter.fromInternalSymbol(std::ldexp(value, -64), si ? "kpa" : "psf"), 64);
   return formatGeneral(shown + 0.0) + (si ? " kPa" : " psf");
 }
 
@@ -183,7 +184,7 @@ std::string wearingProblem(const AddedDeadLoad& set) {
   const std::string owner = " of the added dead load";
   const double load = set.getWearingLoad();
   const double width = set.getWearingWidth();
-  const double mostLoad = unitConverter.toInternal(kMostWearingPsf, "psf");
+  const double mostLoad = unitConverter.toInternalSymbol(kMostWearingPsf, "psf");
   if (!(load >= 0.0 && load <= mostLoad))
     return "The wearing surface load (WearingLoad)" + owner + " must be between " + pressureText(0.0) +
            " and " + pressureText(mostLoad) + "; it is " + pressureText(load) + ".";

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "units/UnitKeys.h"
 
 // Bounds of a placed load's magnitudes, either sign, in pounds and feet, as the analysis applies
@@ -18,10 +16,10 @@ inline constexpr double kMostSettlementFt = 100.0;
 inline constexpr double kMostRotationRad = 1.5707963267948966;
 
 // The bound of a magnitude of the quantity ("force", "linear_moment", "minor_length", "angle"...).
-inline double magnitudeBound(const std::string& quantity) {
-  if (unit_key::kMinorLength == quantity) return kMostSettlementFt;
-  if (unit_key::kAngle == quantity) return kMostRotationRad;
-  if (quantity.find(unit_key::kMoment.text()) != std::string::npos) return kMostMomentLbFt;
+inline double magnitudeBound(UnitKey quantity) {
+  if (quantity == unit_key::kMinorLength) return kMostSettlementFt;
+  if (quantity == unit_key::kAngle) return kMostRotationRad;
+  if (quantity == unit_key::kMoment || quantity == unit_key::kLinearMoment) return kMostMomentLbFt;
   return kMostForceLb;
 }
 

@@ -18,7 +18,7 @@ std::string quoted(const std::string& name) {
 }
 
 // The refusal of a value outside [0, most] in the quantity's user unit, or empty.
-std::string outside(double value, double most, const std::string& what, const char* quantity) {
+std::string outside(double value, double most, const std::string& what, UnitKey quantity) {
   if (value >= 0.0 && value <= most) return {};
   if (value < 0.0 && std::isfinite(value))
     return "The " + what + " must not be negative; it is " + refusalValueText(value, quantity) + ".";

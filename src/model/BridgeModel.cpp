@@ -128,11 +128,11 @@ double BridgeModel::getSubstructureDistance(const Substructure* sub) const {
 }
 
 double BridgeModel::getTangentBearing(double distance) const {
-  return unitConverter.toInternal(input_->getAlignmentHorz()->getBearing(distance), "deg");
+  return unitConverter.toInternalSymbol(input_->getAlignmentHorz()->getBearing(distance), "deg");
 }
 
 double BridgeModel::getNormalBearing(double distance) const {
-  return unitConverter.toInternal(input_->getAlignmentHorz()->getNormalBearing(distance), "deg");
+  return unitConverter.toInternalSymbol(input_->getAlignmentHorz()->getNormalBearing(distance), "deg");
 }
 
 Point3D BridgeModel::getSpanPoint(const Span* span, double distance, const std::string& location) const {

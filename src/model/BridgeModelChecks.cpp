@@ -107,7 +107,7 @@ std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
 }
 
-std::string valueText(double value, const char* quantity) {
+std::string valueText(double value, UnitKey quantity) {
   return refusalValueText(value, quantity);
 }
 
@@ -123,7 +123,7 @@ std::string lengthText(double value) {
 
 // "The <what> (<Key>) of <owner> must be positive; it is <value>", or empty when it is.
 std::string positive(double value, const std::string& what, const char* key, const std::string& owner,
-                     const char* quantity) {
+                     UnitKey quantity) {
   if (value > 0.0 && std::isfinite(value)) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be positive; it is " +
          valueText(value, quantity) + ".";
@@ -132,7 +132,7 @@ std::string positive(double value, const std::string& what, const char* key, con
 // The dialogs keep skew angles and column rotations within a quarter turn either way.
 std::string quarterTurn(double angle, const std::string& what, const char* key, const std::string& owner) {
   // The room is for a right angle that came back from radians a rounding off.
-  const double degrees = unitConverter.fromInternal(angle, "deg");
+  const double degrees = unitConverter.fromInternalSymbol(angle, "deg");
   if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
          valueText(angle, unit_key::kAngle) + ".";
@@ -155,21 +155,21 @@ std::string bounded(bool keeps, double value, const std::string& what, const cha
 }
 
 std::string notNegative(double value, const std::string& what, const char* key, const std::string& owner,
-                        const char* quantity) {
+                        UnitKey quantity) {
   return bounded(value >= 0.0, value, what, key, owner, "not be negative", valueText(value, quantity));
 }
 
 // The value may not exceed the bound (in internal units), which the refusal shows in the unit of
 // the quantity.
 std::string atMost(double value, double bound, const std::string& what, const char* key,
-                   const std::string& owner, const char* quantity) {
+                   const std::string& owner, UnitKey quantity) {
   const auto [shown, limit] = refusalValueTexts(value, bound, quantity);
   return bounded(value <= bound, value, what, key, owner, "be at most " + limit, shown);
 }
 
 // As atMost, for a value of either sign whose size is bounded.
 std::string withinBound(double value, double bound, const std::string& what, const char* key,
-                        const std::string& owner, const char* quantity) {
+                        const std::string& owner, UnitKey quantity) {
   return bounded(std::fabs(value) <= bound, value, what, key, owner,
                  "be between " + valueText(-bound, quantity) + " and " + valueText(bound, quantity),
                  valueText(value, quantity));
@@ -223,14 +223,14 @@ constexpr double kLeastInfluenceStepFt = 0.001;
 
 // A value of the quantity in the bounds given in the unit: positive, then at least the least and
 // at most the most, each refusal naming the bound it breaks.
-std::string withinRange(double value, double least, double most, const char* unit, const std::string& what,
-                        const char* key, const std::string& owner, const char* quantity) {
+std::string withinRange(double value, double least, double most, const char* symbol, const std::string& what,
+                        const char* key, const std::string& owner, UnitKey quantity) {
   if (std::string p = positive(value, what, key, owner, quantity); !p.empty()) return p;
-  const double lower = unitConverter.toInternal(least, unit);
+  const double lower = unitConverter.toInternalSymbol(least, symbol);
   const auto [shown, limit] = refusalValueTexts(value, lower, quantity);
   if (std::string p = bounded(value >= lower, value, what, key, owner, "be at least " + limit, shown); !p.empty())
     return p;
-  return atMost(value, unitConverter.toInternal(most, unit), what, key, owner, quantity);
+  return atMost(value, unitConverter.toInternalSymbol(most, symbol), what, key, owner, quantity);
 }
 
 std::string concreteProblem(const ConcreteMaterial& concrete, const std::string& owner) {
@@ -250,8 +250,9 @@ std::string concreteProblem(const ConcreteMaterial& concrete, const std::string&
         !p.empty())
       return p;
     const double least =
-        unitWeightToDensity(unitConverter.toInternal(kLeastConcreteUnitWeightKcf, "kip/ft3"));
-    const double most = unitWeightToDensity(unitConverter.toInternal(kMostConcreteUnitWeightKcf, "kip/ft3"));
+        unitWeightToDensity(unitConverter.toInternalSymbol(kLeastConcreteUnitWeightKcf, "kip/ft3"));
+    const double most =
+        unitWeightToDensity(unitConverter.toInternalSymbol(kMostConcreteUnitWeightKcf, "kip/ft3"));
     const double density = concrete.getDensityEc();
     if (std::string p = positive(density, "density for Ec", "DensityEc", owner, unit_key::kDensity); !p.empty())
       return p;
@@ -318,13 +319,13 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
     if (count.value > kMostDesignIterations)
       return "The " + std::string(count.what) + " (" + count.key + ") of " + owner + " must be at most " +
              std::to_string(kMostDesignIterations) + "; it is " + std::to_string(count.value) + ".";
-  const double mostStress = unitConverter.toInternal(kMostConcreteKsi, "ksi");
+  const double mostStress = unitConverter.toInternalSymbol(kMostConcreteKsi, "ksi");
   const struct {
     const char* what;
     const char* key;
     double value;
     double most;
-    const char* quantity;
+    UnitKey quantity;
   } designs[] = {
       {"maximum P-jack of the prestress design", "PSDmaxPjack", settings.getPSDPjack("max"),
        kMostJackingForceLb, unit_key::kForce},
@@ -342,7 +343,7 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
       return p;
   // A maximum strength below any concrete leaves the design nothing to try; one not positive is
   // the design's own to refuse when it runs.
-  const double leastStress = unitConverter.toInternal(kLeastConcreteKsi, "ksi");
+  const double leastStress = unitConverter.toInternalSymbol(kLeastConcreteKsi, "ksi");
   for (const auto& design : {designs[2], designs[4]})
     if (design.value > 0.0 && design.value < leastStress)
       return "The " + std::string(design.what) + " (" + design.key + ") of " + owner + " must be at least " +
@@ -487,7 +488,7 @@ std::string shapeProblem(const BaseShape& shape) {
     const struct {
       const char* what;
       double value;
-      const char* quantity;
+      UnitKey quantity;
     } properties[] = {{"area", shape.getSectionProperties(false).Area, unit_key::kArea},
                       {"moment of inertia Ixx", shape.getSectionProperties(false).Ixx, unit_key::kInertia},
                       {"moment of inertia Iyy", shape.getSectionProperties(false).Iyy, unit_key::kInertia}};
@@ -563,7 +564,7 @@ std::string materialProblem(const BaseMaterial& material) {
     return p;
   // The density follows the unit weight: bounding one bounds both.
   if (std::string p =
-          atMost(material.getUnitWeight(), unitConverter.toInternal(kMostUnitWeightKcf, "kip/ft3"),
+          atMost(material.getUnitWeight(), unitConverter.toInternalSymbol(kMostUnitWeightKcf, "kip/ft3"),
                  "unit weight", "UnitWeight", owner, unit_key::kUnitWeight);
       !p.empty())
     return p;
@@ -575,7 +576,7 @@ std::string materialProblem(const BaseMaterial& material) {
                               numberText(expansion) + " per degree");
       !p.empty())
     return p;
-  return notNegative(material.getDensity(), unit_key::kDensity, "Density", owner, unit_key::kDensity);
+  return notNegative(material.getDensity(), "density", "Density", owner, unit_key::kDensity);
 }
 
 std::string cableProblem(const PrestressCable& cable) {
@@ -657,9 +658,9 @@ std::string stiffnessProblem(const Stiffness& stiffness) {
   for (const char* key : Stiffness::termKeys()) {
     // "KF1F1": translation by translation, "KM1M1" rotation by rotation, the rest coupling.
     const std::string name = key;
-    const char* quantity = name[1] == 'F' && name[3] == 'F'   ? unit_key::kStiffnessTranslation
-                           : name[1] == 'M' && name[3] == 'M' ? unit_key::kStiffnessRotation
-                                                              : unit_key::kStiffnessCoupling;
+    const UnitKey quantity = name[1] == 'F' && name[3] == 'F'   ? unit_key::kStiffnessTranslation
+                             : name[1] == 'M' && name[3] == 'M' ? unit_key::kStiffnessRotation
+                                                                : unit_key::kStiffnessCoupling;
     if (std::string p =
             withinBound(stiffness.getTerm(key), kMostStiffness, "stiffness term", key, owner, quantity);
         !p.empty())
@@ -693,7 +694,7 @@ std::string generalDataProblem(const GeneralData& data) {
                              owner, unit_key::kMinorLength);
       !p.empty())
     return p;
-  const double inclination = unitConverter.fromInternal(data.getShearInclination(), "deg");
+  const double inclination = unitConverter.fromInternalSymbol(data.getShearInclination(), "deg");
   if (std::string p =
           bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
                   "inclination of the shear cracks", "ShearInclination", owner, "be between 0 and 90 degrees",
@@ -895,7 +896,7 @@ std::string BridgeModel::findValueProblem() const {
   return {};
 }
 
-std::string refusalValueText(double value, const char* quantity) {
+std::string refusalValueText(double value, UnitKey quantity) {
   if (!std::isfinite(value)) return "not a finite number";
   // Adding zero turns a negative zero into a plain one.
   value += 0.0;
@@ -904,18 +905,21 @@ std::string refusalValueText(double value, const char* quantity) {
   // digits the value is given in feet and degrees.
   const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
   const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
-  const std::string unit = symbol != userSymbol ? symbol : std::string(quantity);
-  double inUnit = unitConverter.fromInternal(value, unit);
+  const auto inShownUnit = [&](double x) {
+    return symbol != userSymbol ? unitConverter.fromInternalSymbol(x, symbol)
+                                : unitConverter.fromInternal(x, quantity);
+  };
+  double inUnit = inShownUnit(value);
   // A conversion through a smaller unit (pounds per square foot to ksi through pascals) can
   // overflow on the way where its result would not: the value is converted scaled down by a
   // power of two, which the linear conversion keeps exact, and scaled back.
-  if (!std::isfinite(inUnit)) inUnit = std::ldexp(unitConverter.fromInternal(std::ldexp(value, -64), unit), 64);
+  if (!std::isfinite(inUnit)) inUnit = std::ldexp(inShownUnit(std::ldexp(value, -64)), 64);
   // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows:
   // the value is still given in the user's unit, its decimal exponent carried apart from its
   // digits, so that a refusal never names a bound in one unit and the value in another (an angle
   // of 1e308 rad is 5.72958e+309 deg). The conversions are linear this far out.
   if (!std::isfinite(inUnit)) {
-    const double scale = unitConverter.fromInternal(1.0, unit) - unitConverter.fromInternal(0.0, unit);
+    const double scale = inShownUnit(1.0) - inShownUnit(0.0);
     int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     double digits = value / std::pow(10.0, exponent) * scale;
     while (std::fabs(digits) >= 10.0) {
@@ -948,16 +952,21 @@ double snappedToBound(double value, double bound) {
   return size > bound && size <= bound * (1.0 + 1.0e-12) ? std::copysign(bound, value) : value;
 }
 
-std::pair<std::string, std::string> refusalValueTexts(double value, double bound, const char* quantity) {
+std::pair<std::string, std::string> refusalValueTexts(double value, double bound, UnitKey quantity) {
   std::pair<std::string, std::string> texts{refusalValueText(value, quantity), refusalValueText(bound, quantity)};
   if (texts.first != texts.second || !(value != bound) || !std::isfinite(value) || !std::isfinite(bound))
     return texts;
   // Feet-inch and degree-minute-second texts cannot grow decimals: feet and degrees can.
   const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
-  const std::string unit = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : std::string(quantity);
-  for (int decimals = unitConverter.getDisplayPrecision(unit) + 1; decimals <= 17; ++decimals) {
-    texts = {unitConverter.formatValue(value + 0.0, unit, true, decimals),
-             unitConverter.formatValue(bound + 0.0, unit, true, decimals)};
+  const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : std::string();
+  const auto shownWith = [&](double x, int decimals) {
+    return symbol.empty() ? unitConverter.formatValue(x, quantity, true, decimals)
+                          : unitConverter.formatValueSymbol(x, symbol, true, decimals);
+  };
+  const int shownDecimals = symbol.empty() ? unitConverter.getDisplayPrecision(quantity)
+                                           : unitConverter.getDisplayPrecisionSymbol(symbol);
+  for (int decimals = shownDecimals + 1; decimals <= 17; ++decimals) {
+    texts = {shownWith(value + 0.0, decimals), shownWith(bound + 0.0, decimals)};
     if (texts.first != texts.second) break;
   }
   return texts;
@@ -970,7 +979,7 @@ std::string userLossesProblem(double losses, const PrestressMaterial* material, 
   // would leave it pushing on the concrete it is meant to squeeze.
   const double fpu = material != nullptr ? material->getFpu() : 0.0;
   if (!(fpu > 0.0) || !std::isfinite(fpu))
-    return atMost(losses, unitConverter.toInternal(kMostSteelKsi, "ksi"), "user losses", "UserLosses", owner,
+    return atMost(losses, unitConverter.toInternalSymbol(kMostSteelKsi, "ksi"), "user losses", "UserLosses", owner,
                   unit_key::kStress);
   const auto [shown, limit] = refusalValueTexts(losses, fpu, unit_key::kStress);
   return bounded(losses <= fpu, losses, "user losses", "UserLosses", owner,

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "units/UnitKeys.h"
+
 class PrestressMaterial;
 
 // Longest span, in the internal length unit: beyond it the nodes of the spans after it could no
@@ -13,11 +15,11 @@ inline constexpr double kMaxSpanLength = 1.0e6;
 // with the display decimals, unless those would hide it (a stress of -1 psf is "-0.00 ksi", a
 // length of 1e308 ft three hundred digits long): then with six significant digits in that unit.
 // "not a finite number" for an infinity or NaN.
-std::string refusalValueText(double value, const char* quantity);
+std::string refusalValueText(double value, UnitKey quantity);
 // The texts of a refused value and of the bound it breaks, as refusalValueText gives them; where
 // those would print alike ("at least 0.10 ksi; it is 0.10 ksi"), both with as many more decimals
 // as tell them apart.
-std::pair<std::string, std::string> refusalValueTexts(double value, double bound, const char* quantity);
+std::pair<std::string, std::string> refusalValueTexts(double value, double bound, UnitKey quantity);
 // A value typed as a bound itself can come out of the unit conversion a rounding error past it (a
 // billion kips is not exactly 1e12 lb by way of the newton): within a relative 1e-12 past the bound,
 // either sign, the value is the bound; any other value is itself.

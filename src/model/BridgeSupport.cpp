@@ -82,9 +82,9 @@ void BridgeSupport::fillTransportLine(TransportLine& request) const {
   }
 
   const Point3D p = getPosition();
-  double t = unitConverter.fromInternal(getDirection(1.0), "deg") + 180.0;
+  double t = unitConverter.fromInternalSymbol(getDirection(1.0), "deg") + 180.0;
   if (t >= 360.0) t -= 360.0;
-  t = unitConverter.fromInternal(unitConverter.toInternal(t, "deg"), "rad");
+  t = unitConverter.fromInternalSymbol(unitConverter.toInternalSymbol(t, "deg"), "rad");
   const double c = std::cos(t);
   const double sn = std::sin(t);
   auto place = [&](double u, double v) {

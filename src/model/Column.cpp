@@ -229,8 +229,8 @@ Point3D Column::getPointAt(double distance, char side, double fraction) const {
 Point3D Column::getAxis(char axis, double fraction) const {
   if (axis == 'X') return Point3D(0.0, 1.0, 0.0);
   if (axis != 'Y' && axis != 'Z') return Point3D();
-  double t = unitConverter.fromInternal(rotation_, "rad");
-  if (bent_) t += unitConverter.fromInternal(bent_->getDirection(fraction), "rad");
+  double t = unitConverter.fromInternalSymbol(rotation_, "rad");
+  if (bent_) t += unitConverter.fromInternalSymbol(bent_->getDirection(fraction), "rad");
   if (axis == 'Y') t += toRadians(90.0);
   return Point3D(std::sin(t), 0.0, -std::cos(t));
 }

@@ -11,7 +11,7 @@ GeneralData::GeneralData()
       minAggregate_(defaultValue("25.0 mm", "1.0 in")) {}
 
 void GeneralData::setShearInclination(double angle) {
-  const double right = unitConverter.toInternal(90.0, "deg");
+  const double right = unitConverter.toInternalSymbol(90.0, "deg");
   shearInclination_ = angle > right && angle - right <= 1.0e-9 ? right : angle;
 }
 

@@ -34,6 +34,6 @@ Point3D ModelSpanOrder::getSpanDirection(const Span* span, const std::string& wh
     bearing = model_.getNormalBearing(along);
   else if (which == "T")
     bearing = model_.getTangentBearing(along);
-  const double t = unitConverter.fromInternal(bearing, "rad");
+  const double t = unitConverter.fromInternalSymbol(bearing, "rad");
   return Point3D(std::sin(t), 0.0, -std::cos(t));
 }

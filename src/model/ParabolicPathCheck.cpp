@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kMajor = unit_key::kMajorLength;
+constexpr UnitKey kMajor = unit_key::kMajorLength;
 
 std::string major(double value) {
   return unitConverter.formatValue(value, kMajor);

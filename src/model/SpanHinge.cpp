@@ -17,7 +17,7 @@ const BridgeGeometry& geometry() {
 }
 
 Point3D horizontal(double bearing) {
-  const double radians = unitConverter.fromInternal(bearing, "rad");
+  const double radians = unitConverter.fromInternalSymbol(bearing, "rad");
   return Point3D(std::sin(radians), 0.0, -std::cos(radians));
 }
 
@@ -79,7 +79,7 @@ double SpanHinge::getSkewNormalBearing() const {
 }
 
 double SpanHinge::getSkewLineBearingAt(double normalBearing) const {
-  const double normal = unitConverter.fromInternal(normalBearing, "deg");
+  const double normal = unitConverter.fromInternalSymbol(normalBearing, "deg");
   double line = 0.0;
   if (skewType_ == BEARING) {
     // A line has two opposite bearings: take the one on the normal's side.
@@ -89,19 +89,19 @@ double SpanHinge::getSkewLineBearingAt(double normalBearing) const {
     line = apart <= 90.0 ? bearing : bearing + 180.0;
     if (line >= 360.0) line -= 360.0;
   } else {
-    line = normal + unitConverter.fromInternal(skewAngle_, "deg");
+    line = normal + unitConverter.fromInternalSymbol(skewAngle_, "deg");
     if (line >= 360.0)
       line -= 360.0;
     else if (line < 0.0)
       line += 360.0;
   }
-  return unitConverter.toInternal(line, "deg");
+  return unitConverter.toInternalSymbol(line, "deg");
 }
 
 double SpanHinge::getSkewNormalBearingAt(double normalBearing) const {
-  double across = unitConverter.fromInternal(getSkewLineBearingAt(normalBearing), "deg") - 90.0;
+  double across = unitConverter.fromInternalSymbol(getSkewLineBearingAt(normalBearing), "deg") - 90.0;
   if (across < 0.0) across += 360.0;
-  return unitConverter.toInternal(across, "deg");
+  return unitConverter.toInternalSymbol(across, "deg");
 }
 
 Point3D SpanHinge::getDirection(char axis) const {

@@ -193,7 +193,7 @@ class SpanDisplay {
 
 double skewAt(const Substructure* sub) {
   if (!sub) return 0.0;
-  return unitConverter.fromInternal(sub->getNormalAzimuth() - sub->getDirection(1.0), "rad");
+  return unitConverter.fromInternalSymbol(sub->getNormalAzimuth() - sub->getDirection(1.0), "rad");
 }
 
 std::vector<Point3D> loopVertices(const BaseShape& shape, int loop, const Point3D& centre,
@@ -252,7 +252,8 @@ void Span::fillTransportLine(TransportLine& request) {
     const Point3D centre = spanPoint(*this, p.x, "cg");
     const double skew = (length_ != 0.0 ? p.x / length_ : 0.0) * (endSkew - beginSkew) + beginSkew;
     const double bearing =
-        model ? model->getNormalBearing(getBridgeDistance(p.x)) - unitConverter.toInternal(skew, "rad") : 0.0;
+        model ? model->getNormalBearing(getBridgeDistance(p.x)) - unitConverter.toInternalSymbol(skew, "rad")
+              : 0.0;
     const Point3D across = azimuthVector(bearing);
     const double stretch = 1.0 / std::cos(std::fabs(skew));
 

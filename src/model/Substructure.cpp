@@ -11,11 +11,11 @@
 namespace {
 
 double toDegrees(double internalAngle) {
-  return unitConverter.fromInternal(internalAngle, "deg");
+  return unitConverter.fromInternalSymbol(internalAngle, "deg");
 }
 
 double fromDegrees(double degrees) {
-  return unitConverter.toInternal(degrees, "deg");
+  return unitConverter.toInternalSymbol(degrees, "deg");
 }
 
 // Into [0, 360).
@@ -36,7 +36,7 @@ double wrapTurn(double degrees) {
 }  // namespace
 
 Point3D azimuthVector(double azimuth) {
-  const double t = unitConverter.fromInternal(azimuth, "rad");
+  const double t = unitConverter.fromInternalSymbol(azimuth, "rad");
   return Point3D(std::sin(t), 0.0, -std::cos(t));
 }
 
@@ -175,7 +175,8 @@ void Substructure::postLoad() {
 
 Point3D pointAlongLine(const Point3D& reference, const Substructure& substructure, double offset,
                        double fraction) {
-  if (fraction != 1.0) offset *= std::cos(unitConverter.fromInternal(substructure.getEffectiveSkew(), "rad"));
+  if (fraction != 1.0)
+    offset *= std::cos(unitConverter.fromInternalSymbol(substructure.getEffectiveSkew(), "rad"));
   const Point3D direction = azimuthVector(substructure.getDirection(fraction));
   Point3D point = reference;
   point.setX(point.getX() + offset * direction.getX());

@@ -231,7 +231,7 @@ bool PSdesigner::bisect(Run run, double maximum, double tolerance, int evenSteps
   const char* progress = run == Run::pjack ? "Designing P-jack  ("
                          : run == Run::fc  ? "Designing f'c  ("
                                            : "Designing f'ci  (";
-  const char* quantity = run == Run::pjack ? unit_key::kForce : unit_key::kStress;
+  const UnitKey quantity = run == Run::pjack ? unit_key::kForce : unit_key::kStress;
   double width = maximum;
   int iteration = 0;
   const int bound = trialBound(maximum, tolerance, stepping ? evenSteps : 0);

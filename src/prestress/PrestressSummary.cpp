@@ -58,7 +58,7 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     const std::vector<double> fc = designer->getDesignedFc();
     const std::vector<double> fci = designer->getDesignedFci();
     // A run that failed leaves its list empty.
-    auto value = [](const std::vector<double>& values, std::size_t k, const char* quantity, int decimals) {
+    auto value = [](const std::vector<double>& values, std::size_t k, UnitKey quantity, int decimals) {
       return k < values.size() ? unitConverter.formatValue(values[k], quantity, true, decimals)
                                : std::string("not found");
     };

@@ -217,7 +217,7 @@ TendonPrestressLoss::TendonPrestressLoss(BridgeFrame* frame, PrestressCable* cab
   wobble_ = cable->getWobble();
   frictionCoef_ = cable->getFrictionCoef();
   anchorSet_ = cable->getAnchorSet();
-  lossStep_ = unitConverter.toInternal(20.0, "ksi");
+  lossStep_ = unitConverter.toInternalSymbol(20.0, "ksi");
   if (material_) {
     steelModulus_ = material_->getElasticModulus();
     if (specFormulas_)

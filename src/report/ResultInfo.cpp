@@ -21,8 +21,8 @@
 
 ResultInfo::~ResultInfo() = default;
 
-void ResultInfo::init(const std::string& name, bool reportItem, bool graphItem, ResultInfo* parent, int id,
-                      int parameter) {
+void ResultInfo::init(const std::string& name, bool reportItem, bool graphItem, ResultInfo* parent,
+                      result_item::Id id, int parameter) {
   name_ = name;
   reportItem_ = reportItem;
   graphItem_ = graphItem;
@@ -298,7 +298,7 @@ class TreeBuilder {
 // What makes two leaves of successive trees the same item: id, parameter, both item flags and
 // the path name, which goes last so no name can run into the numbers.
 std::string leafKey(const ResultInfo& leaf, const std::string& path) {
-  return std::to_string(leaf.getId()) + '|' + std::to_string(leaf.getParameter()) + '|' +
+  return std::to_string(result_item::number(leaf.getId())) + '|' + std::to_string(leaf.getParameter()) + '|' +
          (leaf.isReportItem() ? 'R' : '-') + (leaf.isGraphItem() ? 'G' : '-') + '|' + path;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "report/ResultItemId.h"
+
 // A node of the catalogue of what can be reported or plotted for the current bridge: an item id
 // (0 to 80, 81 the root, 82 a node no builder has set), a parameter saying which instance the
 // item stands for (dead-load state, vehicle, user load set, cable and state; -1 none), whether it
@@ -15,8 +17,8 @@
 // exist.
 class ResultInfo {
  public:
-  static constexpr int kRootId = 81;
-  static constexpr int kUnsetId = 82;
+  static constexpr result_item::Id kRootId = result_item::kRoot;
+  static constexpr result_item::Id kUnsetId = result_item::kUnset;
 
   ResultInfo() = default;
   ResultInfo(const ResultInfo&) = delete;
@@ -25,12 +27,12 @@ class ResultInfo {
 
   // Sets the identity and clears both selections; the node does not join the parent's children
   // (addChild does that).
-  void init(const std::string& name, bool reportItem, bool graphItem, ResultInfo* parent, int id,
+  void init(const std::string& name, bool reportItem, bool graphItem, ResultInfo* parent, result_item::Id id,
             int parameter);
   // Takes the node; a null node is ignored.
   void addChild(std::unique_ptr<ResultInfo> child);
 
-  int getId() const { return id_; }
+  result_item::Id getId() const { return id_; }
   int getParameter() const { return parameter_; }
   const std::string& getName() const { return name_; }
   ResultInfo* getParent() const { return parent_; }
@@ -59,7 +61,7 @@ class ResultInfo {
 
  private:
   std::string name_;
-  int id_ = kUnsetId;
+  result_item::Id id_ = kUnsetId;
   int parameter_ = -1;
   bool reportItem_ = false;
   bool reportSelected_ = false;

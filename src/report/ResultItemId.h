@@ -2,14 +2,15 @@
 
 // The items of the result catalogue by name. The tree of View > Report Details and Graph Details
 // (ResultInfo), the generator table and the generators that tell items apart name an item by
-// these, so that a misspelt item fails to compile instead of giving a chapter that never comes.
-// The numbers are the items' identities (stored graph selections keep them): never renumber.
+// these, so that a misspelt item fails to compile instead of giving a chapter that never comes;
+// the ids are scoped, so no plain number passes for an item either. The numbers are the items'
+// identities (stored graph selections keep them): never renumber.
 //
 // Added dead, temperature, creep and user loads lay out their items alike, each its group's id
 // plus the same offset (see PlainLoadItem); the dead load and the prestress keep their own order.
 namespace result_item {
 
-enum Id : int {
+enum class Id : int {
   kTableOfContents = 0,
   kInputSummary = 1,
 
@@ -78,10 +79,15 @@ enum Id : int {
 
   kSpecialResults = 79,
   kComparisonSummary = 80,
+
+  // Not items: the root of a built tree, and a node no builder has set (or no item at all).
+  kRoot = 81,
+  kUnset = 82,
 };
+using enum Id;
 
 // The offsets of a plain load's items from its group's id (added dead, temperature, creep).
-enum PlainLoadItem : int {
+enum class PlainLoadItem : int {
   kFeDisplacements = 1,
   kFeForces = 2,
   kSpanForces = 3,
@@ -89,6 +95,12 @@ enum PlainLoadItem : int {
   kBentReactions = 5,
   kAbutmentReactions = 6,
 };
+using enum PlainLoadItem;
+
+// The item's number, as a stored selection or a tree key writes it.
+constexpr int number(Id id) {
+  return static_cast<int>(id);
+}
 
 // The item of a plain load's group at that place.
 constexpr Id plainLoadItem(Id group, PlainLoadItem offset) {

@@ -105,8 +105,8 @@ std::string truckPlacement(const TruckResponse& response, int nameWidth) {
     text = abbreviateText(truck != nullptr ? truck->getName() : std::string(), nameWidth, "end") + ", ";
   text += response.forward ? "Forward" : "Reverse";
   const std::string unit = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
-  const double factor = unitConverter.fromInternal(1.0, unit);
-  const int decimals = unitConverter.getDisplayPrecision(unit);
+  const double factor = unitConverter.fromInternalSymbol(1.0, unit);
+  const int decimals = unitConverter.getDisplayPrecisionSymbol(unit);
   const std::vector<double>& axles = response.axlePositions;
   if (!axles.empty()) text += ", 1st axle at " + formatReal(axles.front() * factor, decimals);
   if (truck != nullptr && truck->getNumAxleSets() > 1) {

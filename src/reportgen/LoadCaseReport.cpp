@@ -20,7 +20,7 @@
 
 namespace load_case_report {
 
-LoadBranch branchOf(int itemId) {
+LoadBranch branchOf(result_item::Id itemId) {
   using namespace result_item;
   // The dead and user loads lay out their items as the plain loads do.
   const auto under = [itemId](Id group) {
@@ -98,7 +98,7 @@ double creepScale(const BridgeModel& model, const LoadManager& loads) {
   return creepFactor(loads.getCreepLoad(), model.getModelInput());
 }
 
-UnitColumn userUnitColumn(const std::string& key, int decimals) {
+UnitColumn userUnitColumn(UnitKey key, int decimals) {
   return symbolUnitColumn(unitConverter.getUserUnitSymbol(key), decimals);
 }
 
@@ -115,8 +115,8 @@ int printedPowerDecimals(const std::string& symbol, int decimals) {
 UnitColumn symbolUnitColumn(const std::string& symbol, int decimals) {
   UnitColumn column;
   column.symbol = symbol;
-  column.factor = unitConverter.fromInternal(1.0, symbol);
-  column.decimals = decimals >= 0 ? decimals : unitConverter.getDisplayPrecision(symbol);
+  column.factor = unitConverter.fromInternalSymbol(1.0, symbol);
+  column.decimals = decimals >= 0 ? decimals : unitConverter.getDisplayPrecisionSymbol(symbol);
   return column;
 }
 

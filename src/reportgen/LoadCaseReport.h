@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "report/ResultItemId.h"
+#include "units/UnitKeys.h"
+
 class BridgeModel;
 class BridgeObject;
 class LoadManager;
@@ -20,7 +23,7 @@ enum class LoadBranch { dead, addedDead, temperature, creep, prestress, userLoad
 
 // The branch of an item id of the unfactored results (3 to 8, 10 to 15, 17 to 22, 24 to 29, 44 to
 // 48, 53 to 58); none for any other id.
-LoadBranch branchOf(int itemId);
+LoadBranch branchOf(result_item::Id itemId);
 
 // The load type of the structural model's requests for the branch (RequestLoad), and whether the
 // request names a load key, which is then (item parameter, -1).
@@ -42,14 +45,14 @@ std::string memberTitle(const BridgeObject& member, int width);
 // shrinkage results of the document.
 double creepScale(const BridgeModel& model, const LoadManager& loads);
 
-// A value column: the user's unit of a quantity key (or a unit symbol) with its factor from
+// A value column: the user's unit of a quantity (or a unit symbol) with its factor from
 // internal units and its decimals; decimals below 0 take the unit's display precision.
 struct UnitColumn {
   std::string symbol;
   double factor = 1.0;
   int decimals = 0;
 };
-UnitColumn userUnitColumn(const std::string& key, int decimals = -1);
+UnitColumn userUnitColumn(UnitKey key, int decimals = -1);
 // A length to the fourth power as the report writes areas and volumes, with the power raised:
 // "ft4" prints "ft⁴" beside "ft²". Any other symbol stays as it is.
 std::string printedPowerSymbol(const std::string& symbol);

@@ -53,7 +53,8 @@ RGen6DOFabutReac::RGen6DOFabutReac(ResultInfo* item) : ReportGenBase(item) {
 
 std::unique_ptr<ReportChapter> RGen6DOFabutReac::generate() {
   auto chapter = startChapter(ReportText::centre);
-  const LoadBranch branch = load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : -1);
+  const LoadBranch branch =
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
   const BridgeModel* model = documentContext().bridgeModel();
   const LoadManager* loads = documentContext().loadManager();
   if (branch == LoadBranch::temperature) {
@@ -74,7 +75,7 @@ void RGen6DOFabutReac::writeTable(ReportChapter& chapter, double scale) const {
   auto [table, units] = load_case_report::startReactionTable({"Abutment"});
 
   const ResultInfo* item = getItem();
-  const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : -1);
+  const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : result_item::kUnset);
   const bool prestress = branch == LoadBranch::prestress;
   for (const auto& [label, point] : abutmentsOf(documentContext().bridgeModel())) {
     Transport6DOF request;

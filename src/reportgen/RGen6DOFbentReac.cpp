@@ -62,7 +62,8 @@ RGen6DOFbentReac::RGen6DOFbentReac(ResultInfo* item) : ReportGenBase(item) {
 std::unique_ptr<ReportChapter> RGen6DOFbentReac::generate() {
   auto chapter = startChapter(ReportText::centre);
   const bool temperature =
-      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : -1) == LoadBranch::temperature;
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset) ==
+      LoadBranch::temperature;
   if (temperature) addSectionHeading(*chapter, "Temperature Rise (or T1)");
   writeTable(*chapter, false);
   if (temperature) {
@@ -77,8 +78,9 @@ RGen6DOFbentReac::EndSums RGen6DOFbentReac::storedReactions(Bent& bent) const {
   TransportReac request;
   request.setProvider(ProviderKind::loadManager);
   request.setBridgeObject(&bent);
-  request.setLoad(reactionLoadOf(load_case_report::branchOf(item != nullptr ? item->getId() : -1)),
-                  item != nullptr ? item->getParameter() : -1);
+  request.setLoad(
+      reactionLoadOf(load_case_report::branchOf(item != nullptr ? item->getId() : result_item::kUnset)),
+      item != nullptr ? item->getParameter() : -1);
   documentContext().results().ask(request);
   EndSums sums;
   // The stored reactions are printed as they are: creep's already carry the creep factor.

@@ -36,7 +36,8 @@ std::unique_ptr<ReportChapter> RGen6DOFdisp::generate() {
   addBlankLines(*chapter, 2);
   chapter->add(ReportText("FE Displacement is in Global Coordinate System", tableBodyStyle));
 
-  const LoadBranch branch = load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : -1);
+  const LoadBranch branch =
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
   const BridgeModel* model = documentContext().bridgeModel();
   const LoadManager* loads = documentContext().loadManager();
   if (branch == LoadBranch::temperature) {
@@ -82,7 +83,7 @@ void RGen6DOFdisp::writeMemberTable(ReportChapter& chapter, BridgeObject& member
   table->setRowAlignment(2, ReportText::right);
 
   const ResultInfo* item = getItem();
-  const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : -1);
+  const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : result_item::kUnset);
   const int parameter = item != nullptr ? item->getParameter() : -1;
   DisplacementAnswer answer;
   if (branch == LoadBranch::prestress) {

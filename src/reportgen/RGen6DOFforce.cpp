@@ -26,17 +26,17 @@ namespace {
 int firstIdOf(LoadBranch branch) {
   switch (branch) {
     case LoadBranch::dead:
-      return 3;
+      return result_item::number(result_item::kDeadLoadFeDisplacements);
     case LoadBranch::addedDead:
-      return 10;
+      return result_item::number(result_item::kAddedDeadLoadFeDisplacements);
     case LoadBranch::temperature:
-      return 17;
+      return result_item::number(result_item::kTemperatureLoadFeDisplacements);
     case LoadBranch::creep:
-      return 24;
+      return result_item::number(result_item::kCreepLoadFeDisplacements);
     case LoadBranch::prestress:
-      return 44;
+      return result_item::number(result_item::kPrestressFeDisplacements);
     case LoadBranch::userLoad:
-      return 53;
+      return result_item::number(result_item::kUserLoadFeDisplacements);
     case LoadBranch::none:
       break;
   }
@@ -47,16 +47,17 @@ int firstIdOf(LoadBranch branch) {
 
 RGen6DOFforce::RGen6DOFforce(ResultInfo* item) : ReportGenBase(item) {
   setReportWidth(70);
-  const int id = item != nullptr ? item->getId() : -1;
+  const result_item::Id id = item != nullptr ? item->getId() : result_item::kUnset;
   // FE forces report every member, the unfactored span and column forces one kind each.
-  const int offset = id - firstIdOf(load_case_report::branchOf(id));
+  const int offset = result_item::number(id) - firstIdOf(load_case_report::branchOf(id));
   spans_ = offset != 3;
   columns_ = offset != 2;
 }
 
 std::unique_ptr<ReportChapter> RGen6DOFforce::generate() {
   auto chapter = startChapter(ReportText::centre);
-  const LoadBranch branch = load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : -1);
+  const LoadBranch branch =
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
   const BridgeModel* model = documentContext().bridgeModel();
   const LoadManager* loads = documentContext().loadManager();
   scaleFactor_ = 1.0;
@@ -89,7 +90,7 @@ void RGen6DOFforce::writeMemberTable(ReportChapter& chapter, BridgeObject& membe
   table->setGridLines(false);
 
   const ResultInfo* item = getItem();
-  const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : -1);
+  const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : result_item::kUnset);
   const int parameter = item != nullptr ? item->getParameter() : -1;
   const bool prestress = branch == LoadBranch::prestress;
 

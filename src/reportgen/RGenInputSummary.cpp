@@ -79,12 +79,12 @@ ReportText RGenInputSummary::makeSectionTitle(const std::string& text) {
   return title;
 }
 
-RGenInputSummary::UnitColumn RGenInputSummary::UnitColumn::of(const std::string& key) {
+RGenInputSummary::UnitColumn RGenInputSummary::UnitColumn::of(UnitKey key) {
   UnitColumn column;
   column.symbol = unitConverter.getUserUnitSymbol(key);
   // The key, not the symbol: a symbol shared by two quantities ("kN/m") names the first of them.
   column.factor = unitConverter.fromInternal(1.0, key);
-  column.decimals = unitConverter.getDisplayPrecision(column.symbol);
+  column.decimals = unitConverter.getDisplayPrecisionSymbol(column.symbol);
   return column;
 }
 
@@ -262,7 +262,7 @@ void RGenInputSummary::writeControlInfo() {
                                  tolFci);
 
   std::vector<Row> changed;
-  const auto real = [&changed](const char* label, double value, double defaultValue, const char* key) {
+  const auto real = [&changed](const char* label, double value, double defaultValue, UnitKey key) {
     if (Math::compare(value, "!=", defaultValue))
       changed.push_back(Row{"", label, unitConverter.formatValue(value, key, true, -1)});
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report/ReportGenBase.h"
+#include "units/UnitKeys.h"
 
 class AddedDeadLoad;
 class AppManager;
@@ -142,7 +143,7 @@ class RGenInputSummary : public ReportGenBase {
     double factor = 0.0;
     int decimals = 0;
 
-    static UnitColumn of(const std::string& key);
+    static UnitColumn of(UnitKey key);
     // The bare number in this column's unit.
     std::string number(double value) const;
     // The number, a blank and the symbol.

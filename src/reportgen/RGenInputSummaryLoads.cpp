@@ -3,6 +3,7 @@
 // added dead and user load sets.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,10 @@ double shownTemperature(double internal) {
   return unitConverter.fromInternal(internal, unit_key::kTemperature);
 }
 
-// The type text and the quantity of the magnitudes; an empty key for a vector outside the list.
+// The type text and the quantity of the magnitudes; no quantity for a vector outside the list.
 struct LoadKind {
   std::string text;
-  std::string key;
+  std::optional<UnitKey> key;
 };
 
 LoadKind loadKind(int type, int vector) {
@@ -64,7 +65,7 @@ LoadKind loadKind(int type, int vector) {
     case BasicLoad::ROTATION:
       return {point ? "Settlement(Rot)" : "?", unit_key::kAngle};
     default:
-      return {"?", ""};
+      return {"?", std::nullopt};
   }
 }
 
@@ -167,8 +168,8 @@ void RGenInputSummary::writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::s
   }
   ReportTable table = makeStatusTable(5, 15.0, title, {state, "", "", "Wearing surface is applied", ""});
   const std::string pressure = manager->getUserUnitSystem() == 0 ? "kpa" : "psf";
-  const std::string load = formatReal(set.getWearingLoad() * unitConverter.fromInternal(1.0, pressure),
-                                      unitConverter.getDisplayPrecision(pressure), false) +
+  const std::string load = formatReal(set.getWearingLoad() * unitConverter.fromInternalSymbol(1.0, pressure),
+                                      unitConverter.getDisplayPrecisionSymbol(pressure), false) +
                            " " + pressure;
   addRightAlignedRow(table, {"Wearing Surface:", load, "", "Deck Width:",
                              UnitColumn::of(unit_key::kMajorLength).withSymbol(set.getWearingWidth())});
@@ -287,8 +288,8 @@ void RGenInputSummary::writePlacedLoads(const BasicLoadSet& set, std::string tit
     // Dead and added dead loads are stored as downward components; the table shows their size.
     const double sign = user ? 1.0 : -1.0;
     const auto magnitude = [&](int end) {
-      if (loadType.key.empty()) return std::string();
-      return UnitColumn::of(loadType.key).withSymbol(sign * load.getMagnitude(end));
+      if (!loadType.key) return std::string();
+      return UnitColumn::of(*loadType.key).withSymbol(sign * load.getMagnitude(end));
     };
     const auto distance = [&](int end) {
       if (load.getDistIsRatio()) return formatReal(load.getDistance(end), 3, false) + " ratio";

@@ -13,7 +13,7 @@ using load_case_report::UnitColumn;
 
 // The user's unit of the quantity key, its factor from internal units and its decimals (the
 // unit's display precision unless given).
-inline UnitColumn keyed(const std::string& key, int decimals = -1) {
+inline UnitColumn keyed(UnitKey key, int decimals = -1) {
   return load_case_report::userUnitColumn(key, decimals);
 }
 

@@ -368,12 +368,12 @@ std::string RGenSpecShear::Unit::format(double value) const {
   return formatReal(value * factor, decimals);
 }
 
-RGenSpecShear::Unit RGenSpecShear::unitOf(const std::string& key) {
+RGenSpecShear::Unit RGenSpecShear::unitOf(UnitKey key) {
   const load_case_report::UnitColumn column = load_case_report::userUnitColumn(key);
   return Unit{column.symbol, column.factor, column.decimals};
 }
 
-RGenSpecShear::Unit RGenSpecShear::unitOf(const std::string& key, int decimals) {
+RGenSpecShear::Unit RGenSpecShear::unitOf(UnitKey key, int decimals) {
   Unit unit = unitOf(key);
   unit.decimals = decimals;
   return unit;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/ReportGenBase.h"
+#include "units/UnitKeys.h"
 
 class BridgePoint;
 class CombinedResponse;
@@ -146,9 +147,9 @@ class RGenSpecShear : public ReportGenBase {
     int decimals = 0;
     std::string format(double value) const;
   };
-  static Unit unitOf(const std::string& key);
-  static Unit unitOf(const std::string& key, int decimals);
-  // Area per length: "length2" over "major_length".
+  static Unit unitOf(UnitKey key);
+  static Unit unitOf(UnitKey key, int decimals);
+  // Area per length: the section's area over the bridge's length.
   static Unit areaPerLength();
   static Unit plain(int decimals);
 

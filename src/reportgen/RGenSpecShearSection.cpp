@@ -58,7 +58,7 @@ void RGenSpecShear::writeSectionProperties(Span& span, int face, int kind, int g
   Unit inertia = unitOf(unit_key::kLength4);
   inertia.decimals = load_case_report::printedPowerDecimals(inertia.symbol, inertia.decimals);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
-  const Unit angle{"deg", unitConverter.fromInternal(1.0, "deg"), 1};
+  const Unit angle{"deg", unitConverter.fromInternalSymbol(1.0, "deg"), 1};
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
                      "Section Properties", getFaceNote(face)},

@@ -37,8 +37,10 @@ std::unique_ptr<ReportChapter> RGenUnfLiveLoad::generate() {
   auto chapter = startChapter(ReportText::centre);
   const LoadManager* loads = documentContext().loadManager();
   const ResultInfo* item = getItem();
-  const int id = item != nullptr ? item->getId() : -1;
-  if (loads == nullptr || (id != 36 && id != 37)) return chapter;
+  const result_item::Id id = item != nullptr ? item->getId() : result_item::kUnset;
+  if (loads == nullptr ||
+      (id != result_item::kLiveLoadSpanForceDetails && id != result_item::kLiveLoadColumnForceDetails))
+    return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads, item->getParameter())) {
     advanceProgress("Writing Unfactored Live Load Data...");
     writeVehicle(*chapter, *load, id == result_item::kLiveLoadSpanForceDetails ? MemberKind::span : MemberKind::column);

@@ -58,8 +58,10 @@ RGenUnfLiveLoadCtrl::RGenUnfLiveLoadCtrl(ResultInfo* item) : ReportGenBase(item)
 std::unique_ptr<ReportChapter> RGenUnfLiveLoadCtrl::generate() {
   auto chapter = startChapter(ReportText::centre);
   const LoadManager* loads = documentContext().loadManager();
-  const int id = getItem() != nullptr ? getItem()->getId() : -1;
-  if (loads == nullptr || (id != 32 && id != 33)) return chapter;
+  const result_item::Id id = getItem() != nullptr ? getItem()->getId() : result_item::kUnset;
+  if (loads == nullptr ||
+      (id != result_item::kLiveLoadSpanForces && id != result_item::kLiveLoadColumnForces))
+    return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads))
     writeVehicle(*chapter, *load, id == result_item::kLiveLoadSpanForces ? MemberKind::span : MemberKind::column);
   return chapter;

@@ -41,7 +41,7 @@ namespace {
 // Items by name (a number typed wrong would be another item's report).
 ReportGeneratorRow row(std::initializer_list<result_item::Id> items, std::string generator,
                        AnalysisStage stage, std::string mode = {}, int kind = -1, int girder = -1) {
-  return ReportGeneratorRow{std::vector<int>(items.begin(), items.end()),
+  return ReportGeneratorRow{std::vector<result_item::Id>(items.begin(), items.end()),
                             ReportGeneratorArgs{std::move(generator), kind, girder, std::move(mode)}, stage};
 }
 
@@ -112,7 +112,7 @@ const std::vector<ReportGeneratorRow>& ReportGeneratorTable::rows() {
   return table;
 }
 
-const ReportGeneratorRow* ReportGeneratorTable::findRow(int id) {
+const ReportGeneratorRow* ReportGeneratorTable::findRow(result_item::Id id) {
   for (const ReportGeneratorRow& entry : rows())
     if (std::find(entry.ids.begin(), entry.ids.end(), id) != entry.ids.end()) return &entry;
   return nullptr;

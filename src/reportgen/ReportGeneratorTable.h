@@ -8,6 +8,7 @@
 
 #include "core/AnalysisStage.h"
 #include "report/ReportGeneratorFactory.h"
+#include "report/ResultItemId.h"
 
 class DocumentContext;
 
@@ -26,7 +27,7 @@ struct ReportGeneratorArgs {
 // Item ids that share a generator, the arguments and the analysis stage that must have been
 // reached before their data exist; `pending` needs none.
 struct ReportGeneratorRow {
-  std::vector<int> ids;
+  std::vector<result_item::Id> ids;
   ReportGeneratorArgs args;
   AnalysisStage stage = AnalysisStage::pending;
 };
@@ -48,7 +49,7 @@ class ReportGeneratorTable : public ReportGeneratorFactory {
 
   static const std::vector<ReportGeneratorRow>& rows();
   // The row holding the id; null for an id outside the table.
-  static const ReportGeneratorRow* findRow(int id);
+  static const ReportGeneratorRow* findRow(result_item::Id id);
   // Whether the item is a leaf of a built tree, has a row and the open document's analysis has
   // reached the row's stage.
   static bool isAvailable(const ResultInfo& item);

@@ -379,8 +379,10 @@ std::string areaText(double value) {
 std::string areaPerLengthText(double value) {
   const std::string area = unitConverter.getUserUnitSymbol(unit_key::kLength2);
   const std::string length = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
-  const double factor = unitConverter.fromInternal(1.0, area) / unitConverter.fromInternal(1.0, length);
-  return formatReal(value * factor, unitConverter.getDisplayPrecision(area)) + " " + area + "/" + length;
+  const double factor =
+      unitConverter.fromInternalSymbol(1.0, area) / unitConverter.fromInternalSymbol(1.0, length);
+  return formatReal(value * factor, unitConverter.getDisplayPrecisionSymbol(area)) + " " + area + "/" +
+         length;
 }
 
 // The checks of the span points as the report's tables name them, and where each was not

@@ -134,7 +134,7 @@ PersistentObject& RootParts::persistentOf(LoadManager& loads) {
 }
 
 double RootParts::parseDefaultValue(const std::string& text) {
-  const double value = unitConverter.parseValue(text, "");
+  const double value = unitConverter.parseValue(text);
   // The default texts are fixed; one that does not parse is a programming error, not user input.
   if (unitConverter.hasError()) throw std::logic_error("bad default value text: " + text);
   return value;

@@ -19,10 +19,10 @@ double defaultValue(const char* siText, const char* usText) {
   thread_local std::unordered_map<std::string, double> known;
   if (const auto found = known.find(text); found != known.end()) {
     // The converter's error text is left cleared, as a read leaves it.
-    unitConverter.parseValue("0", "");
+    unitConverter.parseValue("0");
     return found->second;
   }
-  const double value = unitConverter.parseValue(text, "");
+  const double value = unitConverter.parseValue(text);
   if (unitConverter.hasError()) throw std::logic_error("bad default value text: " + text);
   known.emplace(text, value);
   return value;

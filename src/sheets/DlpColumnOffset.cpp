@@ -39,7 +39,7 @@ DialogTemplate offsetTemplate() {
   return page;
 }
 
-std::vector<double> readColumn(const std::vector<std::string>& texts, const char* key, bool notNegative,
+std::vector<double> readColumn(const std::vector<std::string>& texts, UnitKey key, bool notNegative,
                                std::string& error) {
   error.clear();
   std::vector<double> values;
@@ -63,7 +63,7 @@ DlpColumnOffset::DlpColumnOffset()
       yOffsetText(zeroValueText(unit_key::kMinorLength)),
       zOffsetText(zeroValueText(unit_key::kMinorLength)) {
   for (int id : {IDC_DISTANCE, IDC_Y_OFFSET, IDC_Z_OFFSET}) {
-    const char* key = id == IDC_DISTANCE ? unit_key::kMajorLength : unit_key::kMinorLength;
+    const UnitKey key = id == IDC_DISTANCE ? unit_key::kMajorLength : unit_key::kMinorLength;
     bind(id, Notification::CBN_DROPDOWN, [this, id, key] { fillUnitField(*this, id, key); });
     bind(id, Notification::CBN_EDITCHANGE, [this, id] { onTyped(id); });
     bind(id, Notification::CBN_SELCHANGE, [this, id] { onPicked(id); });

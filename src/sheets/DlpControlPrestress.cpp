@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr const char* kLength = unit_key::kMajorLength;
-constexpr const char* kForce = unit_key::kForce;
-constexpr const char* kStress = unit_key::kStress;
+constexpr UnitKey kLength = unit_key::kMajorLength;
+constexpr UnitKey kForce = unit_key::kForce;
+constexpr UnitKey kStress = unit_key::kStress;
 
 DialogTemplate prestressTemplate() {
   using Self = DlpControlPrestress;
@@ -57,7 +57,7 @@ DlpControlPrestress::DlpControlPrestress(const AppSettings* settings)
       maxFciText(zeroValueText(kStress)),
       tolFciText(zeroValueText(kStress)),
       settings_(settings) {
-  const std::pair<int, const char*> fields[] = {
+  const std::pair<int, UnitKey> fields[] = {
       {IDC_CABLE_STEP, kLength}, {IDC_MAX_PJACK, kForce}, {IDC_TOL_PJACK, kForce}, {IDC_MAX_FPC, kStress},
       {IDC_TOL_FPC, kStress},    {IDC_MAX_FCI, kStress},  {IDC_TOL_FCI, kStress}};
   for (auto [id, key] : fields)

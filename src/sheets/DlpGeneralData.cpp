@@ -133,7 +133,7 @@ bool DlpGeneralData::readValues() {
   std::string error;
   const struct {
     const std::string& text;
-    const char* key;
+    UnitKey key;
     double& value;
     int id;
     const char* message;

@@ -75,7 +75,7 @@ void DlpGeneralDataMisc::DoDataExchange(PageExchange& exchange) {
   double value = 0.0;
   std::string error;
   if (!readValueText(skewAngleText, unit_key::kAngle, value, error)) failValidation(exchange, error);
-  unitConverter.fromInternal(value, "deg");
+  unitConverter.fromInternalSymbol(value, "deg");
   if (unitConverter.hasError()) failValidation(exchange, unitConverter.getError());
 }
 
@@ -90,7 +90,7 @@ bool DlpGeneralDataMisc::readValues() {
   std::string error;
   double value = 0.0;
   if (!readValueText(text, unit_key::kAngle, value, error)) return reportError(error, IDC_SKEW_ANGLE);
-  const double degrees = unitConverter.fromInternal(value, "deg");
+  const double degrees = unitConverter.fromInternalSymbol(value, "deg");
   if (degrees < -90.0 || degrees > 90.0)
     return reportError("Skew Angle must be between -90 and 90", IDC_SKEW_ANGLE);
   // An angle left as shown keeps its stored value; the shown text is rounded.

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr const char* kForceKey = unit_key::kForce;
-constexpr const char* kAnchorKey = unit_key::kMinorLength;
-constexpr const char* kWobbleKey = unit_key::kPerLength;
+constexpr UnitKey kForceKey = unit_key::kForce;
+constexpr UnitKey kAnchorKey = unit_key::kMinorLength;
+constexpr UnitKey kWobbleKey = unit_key::kPerLength;
 
 DialogTemplate cableTemplate() {
   using Self = DlpPScableProps;
@@ -44,7 +44,7 @@ DlpPScableProps::DlpPScableProps(const BridgeModelInput* model)
     : NotifyingPage(cableTemplate()), materials(materialsOfClass<PrestressMaterial>(model)) {
   for (const auto& [id, key] : {std::pair{IDC_PJACK, kForceKey}, std::pair{IDC_ANCHOR_SET, kAnchorKey},
                                 std::pair{IDC_WOBBLE, kWobbleKey}}) {
-    const std::string quantity = key;
+    const UnitKey quantity = key;
     bind(id, Notification::CBN_DROPDOWN, [this, id, quantity] { fillUnitField(*this, id, quantity); });
   }
   bind(IDC_DESIGN_PJACK, Notification::BN_CLICKED, [this] {

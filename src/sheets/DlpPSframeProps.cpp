@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kStressKey = unit_key::kStress;
+constexpr UnitKey kStressKey = unit_key::kStress;
 
 DialogTemplate frameTemplate() {
   using Self = DlpPSframeProps;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kSpacingKey = unit_key::kMinorLength;
+constexpr UnitKey kSpacingKey = unit_key::kMinorLength;
 
 DialogTemplate stirrupTemplate() {
   using Self = DlpReinfStirrup;

@@ -82,7 +82,7 @@ const std::vector<int> kOfferedWithSlider = {ConnectionHorz::FIX,    ConnectionH
 std::string skewAngleError(const std::string& text, double& value) {
   std::string error;
   if (!readValueText(text, unit_key::kAngle, value, error)) return error;
-  const double degrees = unitConverter.fromInternal(value, "deg");
+  const double degrees = unitConverter.fromInternalSymbol(value, "deg");
   if (unitConverter.hasError()) return unitConverter.getError();
   if (degrees < -90.0 || degrees > 90.0) return "Skew angle must be between -90 and 90 degrees";
   return "";

@@ -27,8 +27,8 @@ bool inRange(double value, ValueRange range) {
 
 }  // namespace
 
-void exchangeValueField(PageExchange& exchange, int id, std::string& text, const std::string& key,
-                        ValueRange range, const std::string& message) {
+void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key, ValueRange range,
+                        const std::string& message) {
   exchange.text(id, text);
   if (!exchange.isSaving()) return;
   double value = 0.0;
@@ -39,8 +39,8 @@ void exchangeValueField(PageExchange& exchange, int id, std::string& text, const
     BaseDlp::failValidation(exchange, message);
 }
 
-double readValueField(const std::string& text, const std::string& key, ValueRange range,
-                      const std::string& message, std::string& error) {
+double readValueField(const std::string& text, UnitKey key, ValueRange range, const std::string& message,
+                      std::string& error) {
   error.clear();
   double value = 0.0;
   if (!readValueText(text, key, value, error)) return value;
@@ -53,7 +53,7 @@ double readPlainNumber(const std::string& text) {
   return readLeadingNumber(text, false, consumed);
 }
 
-void bindValueField(BaseDlp& page, int id, const std::string& key, const std::function<void()>& edited) {
+void bindValueField(BaseDlp& page, int id, UnitKey key, const std::function<void()>& edited) {
   page.bind(id, Notification::CBN_DROPDOWN, [&page, id, key] { fillUnitField(page, id, key); });
   page.bind(id, Notification::CBN_EDITCHANGE, edited);
   page.bind(id, Notification::CBN_SELCHANGE, edited);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 class BaseDlp;
 class BaseMaterial;
 class BridgeModelInput;
@@ -18,17 +20,17 @@ enum class ValueRange { any, notNegative, positive };
 
 // Exchanges a value-with-unit field. Saving: a text the converter cannot read fails with the
 // converter's text, a value outside the range with the message.
-void exchangeValueField(PageExchange& exchange, int id, std::string& text, const std::string& key,
-                        ValueRange range, const std::string& message);
+void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key, ValueRange range,
+                        const std::string& message);
 // A value field read for the owning dialog; the error text is cleared first.
-double readValueField(const std::string& text, const std::string& key, ValueRange range,
-                      const std::string& message, std::string& error);
+double readValueField(const std::string& text, UnitKey key, ValueRange range, const std::string& message,
+                      std::string& error);
 // A plain decimal number at the start of the text; a text that is not a number reads as 0.
 double readPlainNumber(const std::string& text);
 
 // Opening the field's list offers its value in every unit of the key; typing and picking call
 // `edited`.
-void bindValueField(BaseDlp& page, int id, const std::string& key, const std::function<void()>& edited);
+void bindValueField(BaseDlp& page, int id, UnitKey key, const std::function<void()>& edited);
 
 // The model's materials that pass the test, in model order; none without a model.
 std::vector<const BaseMaterial*> materialsWhere(const BridgeModelInput* model,

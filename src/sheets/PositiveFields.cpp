@@ -3,7 +3,7 @@
 #include "sheets/ValueFields.h"
 #include "ui/BaseDlp.h"
 
-void exchangePositiveValue(PageExchange& exchange, int id, std::string& text, const char* key,
+void exchangePositiveValue(PageExchange& exchange, int id, std::string& text, UnitKey key,
                            const std::string& message) {
   exchange.text(id, text);
   if (!exchange.isSaving()) return;
@@ -18,7 +18,7 @@ void exchangePositiveCount(PageExchange& exchange, int id, int& count, const std
   if (count < 1) BaseDlp::failValidation(exchange, message);
 }
 
-double readPositiveValue(const BaseDlp& page, int id, const char* key, const std::string& message,
+double readPositiveValue(const BaseDlp& page, int id, UnitKey key, const std::string& message,
                          std::string& error) {
   error.clear();
   double value = 0.0;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSectionKey = unit_key::kMinorLength;
+constexpr UnitKey kSectionKey = unit_key::kMinorLength;
 
 }  // namespace
 

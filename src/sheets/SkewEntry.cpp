@@ -15,7 +15,7 @@ constexpr const char* kSkewRangeMessage = "Skew angle must be between -90 and 90
 bool readAngleWithin90(const std::string& text, const std::string& rangeMessage, double& value,
                        std::string& error) {
   if (!readValueText(text, unit_key::kAngle, value, error)) return false;
-  const double degrees = unitConverter.fromInternal(value, "deg");
+  const double degrees = unitConverter.fromInternalSymbol(value, "deg");
   if (unitConverter.hasError()) {
     error = unitConverter.getError();
     return false;

@@ -9,23 +9,22 @@
 #include "ui/ExchangeNumbers.h"
 #include "units/UnitConverter.h"
 
-std::string zeroValueText(const std::string& key) {
+std::string zeroValueText(UnitKey key) {
   return unitConverter.formatValue(0.0, key, true);
 }
 
-bool readValueText(const std::string& text, const std::string& key, double& value, std::string& error) {
+bool readValueText(const std::string& text, UnitKey key, double& value, std::string& error) {
   value = unitConverter.parseValue(text, key);
   if (!unitConverter.hasError()) return true;
   error = unitConverter.getError();
   return false;
 }
 
-double valueOfText(const std::string& text, const std::string& key) {
+double valueOfText(const std::string& text, UnitKey key) {
   return unitConverter.parseValue(text, key);
 }
 
-double keptValue(const std::string& text, const std::string& shownText, double storedValue,
-                 const std::string& key) {
+double keptValue(const std::string& text, const std::string& shownText, double storedValue, UnitKey key) {
   return text == shownText ? storedValue : unitConverter.parseValue(text, key);
 }
 
@@ -33,7 +32,7 @@ double keptReal(double read, double stored) {
   return readExchangeReal(exchangeRealText(stored)) == read ? stored : read;
 }
 
-void fillUnitField(BaseDlp& page, int id, const std::string& key) {
+void fillUnitField(BaseDlp& page, int id, UnitKey key) {
   const UnitFieldList list = unitFieldList(page.getText(id), key);
   page.resetContent(id);
   for (const std::string& entry : list.entries) page.addString(id, entry);

@@ -37,10 +37,10 @@ bool above(double value, double bound) {
 }
 
 double toUnit(double internal, const char* unit) {
-  return unitConverter.fromInternal(internal, unit);
+  return unitConverter.fromInternalSymbol(internal, unit);
 }
 double fromUnit(double value, const char* unit) {
-  return unitConverter.toInternal(value, unit);
+  return unitConverter.toInternalSymbol(value, unit);
 }
 
 // Roots and powers of a non-positive strength or weight have no meaning here; they give 0.
@@ -285,15 +285,15 @@ void Specification::lookupRebar(int unitSystem, const std::string& kind, int& ba
   const char* lengthUnit = unitSystem == kUS ? "in" : "mm";
   auto take = [&](const BarRow& row) {
     barSize = row.size;
-    area = unitConverter.toInternal(row.area, areaUnit);
-    nominalDiameter = unitConverter.toInternal(row.nominalDiameter, lengthUnit);
-    outsideDiameter = unitConverter.toInternal(row.outsideDiameter, lengthUnit);
+    area = unitConverter.toInternalSymbol(row.area, areaUnit);
+    nominalDiameter = unitConverter.toInternalSymbol(row.nominalDiameter, lengthUnit);
+    outsideDiameter = unitConverter.toInternalSymbol(row.outsideDiameter, lengthUnit);
   };
   if (kind == "B") {
     const int i = barIndex(unitSystem, barSize);
     if (i >= 0) take(rows[i]);
   } else if (kind == "A") {
-    const double a = unitConverter.fromInternal(area, areaUnit);
+    const double a = unitConverter.fromInternalSymbol(area, areaUnit);
     for (std::size_t i = 0; i < kBarRows; ++i) {
       if (matchesCatalogue(a, rows[i].area)) return take(rows[i]);
     }
@@ -301,7 +301,7 @@ void Specification::lookupRebar(int unitSystem, const std::string& kind, int& ba
     nominalDiameter = std::sqrt(4.0 * std::max(area, 0.0) / std::numbers::pi);
     outsideDiameter = nominalDiameter;
   } else if (kind == "D") {
-    const double d = unitConverter.fromInternal(nominalDiameter, lengthUnit);
+    const double d = unitConverter.fromInternalSymbol(nominalDiameter, lengthUnit);
     for (std::size_t i = 0; i < kBarRows; ++i) {
       if (matchesCatalogue(d, rows[i].nominalDiameter)) return take(rows[i]);
     }

@@ -31,8 +31,9 @@ struct BoxInputs {
 };
 
 BoxInputs boxInputs(double width, double spanLength, double depth, int cells, double spacing) {
-  return {unitConverter.fromInternal(width, "ft"), unitConverter.fromInternal(spanLength, "ft"),
-          unitConverter.fromInternal(depth, "in"), unitConverter.fromInternal(spacing, "ft"), cells};
+  return {unitConverter.fromInternalSymbol(width, "ft"), unitConverter.fromInternalSymbol(spanLength, "ft"),
+          unitConverter.fromInternalSymbol(depth, "in"), unitConverter.fromInternalSymbol(spacing, "ft"),
+          cells};
 }
 
 int momentCells(int cells) {
@@ -77,11 +78,11 @@ struct TeeInputs {
 
 TeeInputs teeInputs(double spanLength, double depth, int cells, double spacing, double slabThick,
                     double webThick) {
-  const double h = unitConverter.fromInternal(depth, "in");
-  const double ts = unitConverter.fromInternal(slabThick, "in");
-  const double bw = unitConverter.fromInternal(webThick, "in");
-  return {unitConverter.fromInternal(spanLength, "ft"), unitConverter.fromInternal(spacing, "ft"), ts,
-          girderStiffness(h, ts, bw), cells + 1};
+  const double h = unitConverter.fromInternalSymbol(depth, "in");
+  const double ts = unitConverter.fromInternalSymbol(slabThick, "in");
+  const double bw = unitConverter.fromInternalSymbol(webThick, "in");
+  return {unitConverter.fromInternalSymbol(spanLength, "ft"), unitConverter.fromInternalSymbol(spacing, "ft"),
+          ts, girderStiffness(h, ts, bw), cells + 1};
 }
 
 // Kg / (12 L ts^3), the stiffness term of the T-girder moment formulas.

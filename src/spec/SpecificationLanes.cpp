@@ -51,10 +51,10 @@ void Specification::calcLanesLFD(double width, double& lanes, double& laneWidth)
     laneWidth = 0.0;
     return;
   }
-  const double w = unitConverter.fromInternal(width, "ft");
+  const double w = unitConverter.fromInternalSymbol(width, "ft");
   const double lane = atLeast(w, kLfdLaneWidthFt) ? kLfdLaneWidthFt : w;
   lanes = w / lane;
-  laneWidth = unitConverter.toInternal(lane, "ft");
+  laneWidth = unitConverter.toInternalSymbol(lane, "ft");
 }
 
 void Specification::calcSubstructureLanes(double width, double& lanes, double& laneWidth) const {
@@ -69,7 +69,7 @@ void Specification::calcSubstructureLanes(double width, double& lanes, double& l
   const double to = metric ? kTwoHalfLanesToMm : kTwoHalfLanesToFt;
   const double design = metric ? kDesignLaneWidthMm : kDesignLaneWidthFt;
 
-  const double w = unitConverter.fromInternal(width, unit);
+  const double w = unitConverter.fromInternalSymbol(width, unit);
   double lane = 0.0;
   if (atLeast(w, from) && atMost(w, to)) {
     lanes = 2.0;
@@ -78,7 +78,7 @@ void Specification::calcSubstructureLanes(double width, double& lanes, double& l
     lane = atLeast(w, design) ? design : w;
     lanes = wholeLanes(w, lane);
   }
-  laneWidth = unitConverter.toInternal(lane, unit);
+  laneWidth = unitConverter.toInternalSymbol(lane, unit);
 }
 
 double Specification::calcDynamicLoadAllowance(std::string category, double spanLength) const {
@@ -91,7 +91,7 @@ double Specification::calcDynamicLoadAllowance(std::string category, double span
     return 1.0 + im / 100.0;
   }
   if (getSpecType() == kLFD) {
-    const double length = unitConverter.fromInternal(spanLength, "ft");
+    const double length = unitConverter.fromInternalSymbol(spanLength, "ft");
     double fraction = kLfdImpactNumeratorFt / (length + kLfdImpactSpanOffsetFt);
     if (fraction > kLfdImpactMax) fraction = kLfdImpactMax;
     return 1.0 + fraction;

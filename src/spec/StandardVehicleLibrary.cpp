@@ -44,7 +44,7 @@ struct TruckRow {
 };
 
 double parse(const std::string& text) {
-  return unitConverter.parseValue(text, "");
+  return unitConverter.parseValue(text);
 }
 
 std::vector<double> parseAll(const Texts& texts) {

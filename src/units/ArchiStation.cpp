@@ -130,7 +130,9 @@ std::string ArchiStation::getText(bool withUnit) const {
   const bool feetInch =
       unitConverter.getUserUnitSymbol(unit_key::kMajorLength) == unitCatalogue().architectural.getSymbol();
   const std::vector<std::string> words =
-      splitWords(unitConverter.formatValue(stationValue_, feetInch ? "ft" : unit_key::kMajorLength, true, -1), 2);
+      splitWords(feetInch ? unitConverter.formatValueSymbol(stationValue_, "ft", true, -1)
+                          : unitConverter.formatValue(stationValue_, unit_key::kMajorLength, true, -1),
+                 2);
   const std::string& number = words[0];
   const std::string& symbol = words[1];
 

@@ -88,8 +88,12 @@ bool isSpacedFeetInchText(const std::vector<std::string>& words) {
 
 }  // namespace
 
-int UnitConverter::getUnitType(const std::string& key) {
-  const std::string lowered = toLowerCase(key);
+int UnitConverter::getUnitType(UnitKey key) {
+  return getUnitTypeOfText(key.text());
+}
+
+int UnitConverter::getUnitTypeOfText(const std::string& text) {
+  const std::string lowered = toLowerCase(text);
   for (const auto& [name, index] : keyTable())
     if (name == lowered) return index;
   return -1;
@@ -114,7 +118,7 @@ std::string UnitConverter::parseUnit(const std::string& text, int& index, std::s
 
   const std::string& typed = words.front();
   std::string w = toLowerCase(typed);
-  const int keyIndex = getUnitType(w);
+  const int keyIndex = getUnitTypeOfText(w);
   if (keyIndex != -1) {
     index = keyIndex;
     return std::string();
@@ -167,7 +171,7 @@ std::string UnitConverter::getUserUnitSymbolForType(int index) const {
   return unit != nullptr ? unit->getSymbol() : std::string();
 }
 
-std::string UnitConverter::getUserUnitSymbol(const std::string& key) const {
+std::string UnitConverter::getUserUnitSymbol(UnitKey key) const {
   return getUserUnitSymbolForType(getUnitType(key));
 }
 
@@ -215,7 +219,15 @@ double UnitConverter::leadingNumber(const std::string& text) {
   return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
-double UnitConverter::toInternal(double x, const std::string& unitText) {
+double UnitConverter::toInternal(double x, UnitKey key) {
+  return toInternalText(x, key.text());
+}
+
+double UnitConverter::toInternalSymbol(double x, const std::string& symbol) {
+  return toInternalText(x, symbol);
+}
+
+double UnitConverter::toInternalText(double x, const std::string& unitText) {
   error_.reset();
   int index = -1;
   std::string symbol;
@@ -231,7 +243,19 @@ double UnitConverter::toInternal(double x, const std::string& unitText) {
   return refuseNonFinite(value.getValue());
 }
 
-double UnitConverter::parseValue(const std::string& text, const std::string& keyOrUnit) {
+double UnitConverter::parseValue(const std::string& text, UnitKey key) {
+  return parseValueText(text, key.text());
+}
+
+double UnitConverter::parseValueSymbol(const std::string& text, const std::string& symbol) {
+  return parseValueText(text, symbol);
+}
+
+double UnitConverter::parseValue(const std::string& text) {
+  return parseValueText(text, std::string());
+}
+
+double UnitConverter::parseValueText(const std::string& text, const std::string& keyOrUnit) {
   error_.reset();
   int index = -1;
   std::string symbol;
@@ -246,7 +270,7 @@ double UnitConverter::parseValue(const std::string& text, const std::string& key
       // unit or the wrong one ("N" the newton); under the bearing's key such a text is read
       // whole in the bearing form, as it was written.
       if ((hasError() || (textIndex != -1 && textIndex != kBearingQuantity)) &&
-          getUnitType(keyOrUnit) == kBearingQuantity) {
+          getUnitTypeOfText(keyOrUnit) == kBearingQuantity) {
         error_.reset();
         UnitValue value(kBearingQuantity, 0.0);
         error_ = value.parseText(text, &unitCatalogue().surveyorsBearing);
@@ -286,7 +310,15 @@ double UnitConverter::parseValue(const std::string& text, const std::string& key
   return refuseNonFinite(value.getValue());
 }
 
-double UnitConverter::fromInternal(double x, const std::string& keyOrUnit) {
+double UnitConverter::fromInternal(double x, UnitKey key) {
+  return fromInternalText(x, key.text());
+}
+
+double UnitConverter::fromInternalSymbol(double x, const std::string& symbol) {
+  return fromInternalText(x, symbol);
+}
+
+double UnitConverter::fromInternalText(double x, const std::string& keyOrUnit) {
   error_.reset();
   int index = -1;
   std::string symbol;
@@ -305,8 +337,17 @@ double UnitConverter::fromInternal(double x, const std::string& keyOrUnit) {
   return value.valueIn(unit);
 }
 
-std::string UnitConverter::formatValue(double x, const std::string& keyOrUnit, bool withSymbol,
-                                       int decimals) {
+std::string UnitConverter::formatValue(double x, UnitKey key, bool withSymbol, int decimals) {
+  return formatValueText(x, key.text(), withSymbol, decimals);
+}
+
+std::string UnitConverter::formatValueSymbol(double x, const std::string& symbol, bool withSymbol,
+                                             int decimals) {
+  return formatValueText(x, symbol, withSymbol, decimals);
+}
+
+std::string UnitConverter::formatValueText(double x, const std::string& keyOrUnit, bool withSymbol,
+                                           int decimals) {
   error_.reset();
   int index = -1;
   std::string symbol;
@@ -320,14 +361,22 @@ std::string UnitConverter::formatValue(double x, const std::string& keyOrUnit, b
   return value.formatInUnitNamed(symbol, withSymbol);
 }
 
-int UnitConverter::getDisplayPrecision(const std::string& unitText) const {
+int UnitConverter::getDisplayPrecision(UnitKey key) const {
+  return getDisplayPrecisionText(key.text());
+}
+
+int UnitConverter::getDisplayPrecisionSymbol(const std::string& symbol) const {
+  return getDisplayPrecisionText(symbol);
+}
+
+int UnitConverter::getDisplayPrecisionText(const std::string& unitText) const {
   int index = -1;
   std::string symbol;
   parseUnit(unitText, index, symbol);
   return getUnitPrecision(UnitsCfg::findQuantityUnit(index, symbol));
 }
 
-void UnitConverter::maskUnit(const std::string& key, const std::string& symbol) {
+void UnitConverter::maskUnit(UnitKey key, const std::string& symbol) {
   const int index = getUnitType(key);
   if (index == -1) {
     error_ = "Unknown unit type while masking";
@@ -336,7 +385,7 @@ void UnitConverter::maskUnit(const std::string& key, const std::string& symbol) 
   masks_.insert(masks_.begin(), {index, symbol});
 }
 
-void UnitConverter::unmaskUnit(const std::string& key) {
+void UnitConverter::unmaskUnit(UnitKey key) {
   const int index = getUnitType(key);
   if (index == -1) {
     error_ = "Unknown unit type while un-masking";

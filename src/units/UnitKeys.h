@@ -1,26 +1,63 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+namespace unit_key_detail {
+
+// The keys of the user's unit configuration, in the order of their quantities.
+inline constexpr std::string_view kTexts[] = {
+    "major_length",
+    "minor_length",
+    "area",
+    "volume",
+    "inertia",
+    "length2",
+    "length3",
+    "length4",
+    "heaviness",
+    "density",
+    "unit_weight",
+    "force",
+    "linear_force",
+    "stress",
+    "moment",
+    "linear_moment",
+    "angle",
+    "bearing",
+    "temperature",
+    "per_length",
+    "stiffness_translation",
+    "stiffness_rotation",
+    "stiffness_coupling",
+};
+
+// Not constexpr: reaching it while a key is built at compile time stops the build.
+inline const char* notAUnitKey(const char* text) {
+  return text;
+}
+
+consteval const char* checkedKey(const char* text) {
+  for (std::string_view known : kTexts)
+    if (known == text) return text;
+  return notAUnitKey(text);
+}
+
+}  // namespace unit_key_detail
+
 // A key of the user's unit configuration: the quantity whose user unit a value is shown and read
-// in. Only the named keys below exist, so a misspelt key fails to compile instead of printing
-// "0.0". The converter also takes unit symbols ("ft", "kip-ft") as text; keys go through these.
+// in. A key is built only at compile time and only from one of the configuration's key texts, and
+// nothing turns a text into a key or a key into a text by itself, so a misspelt key fails to
+// compile instead of printing "0.0". Unit symbols read from a file or typed by the user ("ft",
+// "kip-ft") go through the converter's symbol forms instead.
 class UnitKey {
  public:
-  explicit consteval UnitKey(const char* text) : text_(text) {}
+  explicit consteval UnitKey(const char* text) : text_(unit_key_detail::checkedKey(text)) {}
 
+  // The key as the unit configuration names it, for the few places that must write it out.
   constexpr const char* text() const { return text_; }
-  // Fields and tables that hold a unit text (a key or a symbol) take the key's text.
-  operator std::string() const { return text_; }
-  constexpr operator const char*() const { return text_; }
 
   friend constexpr bool operator==(UnitKey a, UnitKey b) {
     return std::string_view(a.text_) == std::string_view(b.text_);
-  }
-  // A unit text held as text equals a key when it is the key's text.
-  friend constexpr bool operator==(UnitKey a, std::string_view text) {
-    return std::string_view(a.text_) == text;
   }
 
  private:

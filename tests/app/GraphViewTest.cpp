@@ -235,7 +235,9 @@ TEST_F(GraphViewTest, AReanalysisKeepsTheChosenGraph) {
   ASSERT_FALSE(items.empty());
   BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
   // A live load's details: one lane's responses, as the title says.
-  const auto details = std::find_if(items.begin(), items.end(), [](const ResultInfo* item) { return item->getId() == 36; });
+  const auto details = std::find_if(items.begin(), items.end(), [](const ResultInfo* item) {
+    return item->getId() == result_item::kLiveLoadSpanForceDetails;
+  });
   ASSERT_NE(details, items.end());
   std::rotate(items.begin(), details, details + 1);
   graphs.setSelectedItem(items.front());

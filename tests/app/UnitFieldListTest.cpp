@@ -66,7 +66,7 @@ TEST_F(UnitFieldListTest, AnEmptyFieldIsZeroInEveryUnitAndTheZeroItselfIsAddedAn
 TEST_F(UnitFieldListTest, AValueIsOfferedInEveryUnitOfItsQuantity) {
   const struct {
     const char* typed;
-    const char* key;
+    UnitKey key;
     std::map<std::string, double> reference;
   } cases[] = {
       // Without a symbol in the user's unit (US: inches for minor lengths, feet for major ones).

@@ -61,7 +61,7 @@ TEST_F(BentExportTest, TheExampleOffersItsBentsAndCapSectionsWithTheUnfactoredWa
   EXPECT_FALSE(dialog.getRemoveCapWeight());
   EXPECT_EQ(dialog.getSkewAngle(), 0.0);
   // 7.5 ft in a US document.
-  EXPECT_NEAR(unitConverter.fromInternal(dialog.getCapWidth(), "ft"), 7.5, 1e-12);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(dialog.getCapWidth(), "ft"), 7.5, 1e-12);
 }
 
 // The warning follows the stage the analysis reached and whether the bridge is prestressed.
@@ -123,13 +123,13 @@ TEST_F(BentExportTest, TheCapWidthStartsInTheDocumentsUnitSystemAndMustBePositiv
       if (c.message) dialog.clickButton(IDCANCEL);
     });
     DlgCavorel dialog(manager());
-    EXPECT_NEAR(unitConverter.fromInternal(dialog.editor().capWidth, "m"), 2.3, 1e-12);
+    EXPECT_NEAR(unitConverter.fromInternalSymbol(dialog.editor().capWidth, "m"), 2.3, 1e-12);
     if (c.message) {
       EXPECT_EQ(dialog.DoModal(), IDCANCEL);
       EXPECT_EQ(box.texts, std::vector<std::string>{c.message});
     } else {
       EXPECT_EQ(dialog.DoModal(), IDOK);
-      EXPECT_NEAR(unitConverter.fromInternal(dialog.getCapWidth(), "m"), 1.8, 1e-12);
+      EXPECT_NEAR(unitConverter.fromInternalSymbol(dialog.getCapWidth(), "m"), 1.8, 1e-12);
     }
   }
 }

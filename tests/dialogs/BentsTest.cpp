@@ -421,8 +421,8 @@ TEST_F(BentsTest, TheScriptedSequenceReachesTheModelAndUndoesToTheStart) {
                                              "New Column 3", "Column 2", "Detach Bent", "Attach Bent"}));
   EXPECT_EQ(order(), "S Bent 4 Bent 2 S");
   EXPECT_EQ(bentsAndColumns(modelBents()), bentsAndColumns(editorBents(dialog.editor())));
-  EXPECT_NEAR(unitConverter.fromInternal(input().getBent(3)->getColumns()[1]->getRotation(), "deg"), 5.0,
-              1e-9);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(input().getBent(3)->getColumns()[1]->getRotation(), "deg"),
+              5.0, 1e-9);
   document->undoCommands(1);
   EXPECT_EQ(order(), orderBefore);
   EXPECT_EQ(savedBytes(), before);

@@ -42,7 +42,7 @@ CheckListBox& listOf(Dialog& dialog, int id) {
 void tickFEForces(DlgGraphDetails& details) {
   const std::vector<ResultInfo*>& items = details.editor().items();
   const auto leaf = std::find_if(items.begin(), items.end(), [](const ResultInfo* item) {
-    return item->getId() == 4 && !item->hasChildren();
+    return item->getId() == result_item::kDeadLoadFeForces && !item->hasChildren();
   });
   ASSERT_NE(leaf, items.end());
   details.tree().rules().clickCheckBox(static_cast<int>(leaf - items.begin()));
@@ -102,7 +102,7 @@ TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
   document->OnGraphDetails();
   EXPECT_EQ(view.updates, 1);
   ASSERT_NE(graphs.getSelectedItem(), nullptr);
-  EXPECT_EQ(graphs.getSelectedItem()->getId(), 4);
+  EXPECT_EQ(graphs.getSelectedItem()->getId(), result_item::kDeadLoadFeForces);
   ASSERT_EQ(graphs.getComponents().size(), 1u);
   EXPECT_EQ(graphs.getComponents().front()->getName(), "Span 2");
   EXPECT_EQ(graphs.getDofFlags().at(5), 1);

@@ -119,7 +119,7 @@ class GraphDetailsTest : public ::testing::Test {
   }
   ResultInfo* add(ResultInfo* parent, const std::string& name, int id, bool graph) {
     auto child = std::make_unique<ResultInfo>();
-    child->init(name, true, graph, parent, id, -1);
+    child->init(name, true, graph, parent, static_cast<result_item::Id>(id), -1);
     ResultInfo* made = child.get();
     parent->addChild(std::move(child));
     return made;
@@ -155,8 +155,8 @@ TEST_F(GraphDetailsTest, KindsGoToTheirPagesWithTheirFilters) {
                {31, 5, MemberKind::any},    {7, -1, MemberKind::any}};
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.id);
-    EXPECT_EQ(GraphDetailsEditor::pageOf(kind.id), kind.page);
-    EXPECT_EQ(GraphDetailsEditor::filterOf(kind.id), kind.filter);
+    EXPECT_EQ(GraphDetailsEditor::pageOf(static_cast<result_item::Id>(kind.id)), kind.page);
+    EXPECT_EQ(GraphDetailsEditor::filterOf(static_cast<result_item::Id>(kind.id)), kind.filter);
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(GraphDetailsTest, OkReportsTheLastFailingCheckOfTheKind) {
     store.log.clear();
     GraphDetailsEditor editor(&root, store, pages);
     editor.fillTree(rules);
-    pages.records[GraphDetailsEditor::pageOf(c.id)] = c.shown;
+    pages.records[GraphDetailsEditor::pageOf(static_cast<result_item::Id>(c.id))] = c.shown;
     EXPECT_EQ(editor.commit(rules), c.message);
     EXPECT_TRUE(store.log.empty());
   }

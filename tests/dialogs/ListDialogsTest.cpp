@@ -378,7 +378,7 @@ TEST_F(ListDialogsTest, MaterialPropertiesFollowTheUnitSystem) {
   clearModel();
   auto concrete = std::make_unique<ConcreteMaterial>();
   concrete->setName("Deck");
-  concrete->setDensity(unitConverter.toInternal(2400.0, "kg/m3"));
+  concrete->setDensity(unitConverter.toInternalSymbol(2400.0, "kg/m3"));
   concrete->setTemperatureCoeff(6.0e-6);
   input().insertMaterial(std::move(concrete), 0);
   // 2400 kg/m³ × 9.80665 m/s² in kip/ft³: 1 kip = 4448.2216152605 N, 1 ft =
@@ -400,9 +400,9 @@ TEST_F(ListDialogsTest, MaterialPropertiesFollowTheUnitSystem) {
       const double shown =
           unitConverter.parseValue(d.controlText(DlgMaterial::kHeavinessId), unit_key::kHeaviness);
       if (si)
-        EXPECT_NEAR(shown / unitConverter.toInternal(1.0, "kg/m3"), 2400.0, 0.05);
+        EXPECT_NEAR(shown / unitConverter.toInternalSymbol(1.0, "kg/m3"), 2400.0, 0.05);
       else
-        EXPECT_NEAR(shown / unitConverter.toInternal(1.0, "kip/ft3"), kipPerCubicFoot, 5e-5);
+        EXPECT_NEAR(shown / unitConverter.toInternalSymbol(1.0, "kip/ft3"), kipPerCubicFoot, 5e-5);
       d.clickButton(IDCANCEL);
     });
     dialog.DoModal();

@@ -43,10 +43,10 @@ class MaterialDialogsTest : public DialogsTest {
     specification.resetChange();
   }
   // A shown value in a unit of the test's choosing.
-  static double in(const std::string& text, const std::string& key, const std::string& unit) {
+  static double in(const std::string& text, UnitKey key, const std::string& unit) {
     const double value = unitConverter.parseValue(text, key);
     EXPECT_FALSE(unitConverter.hasError()) << text;
-    return value / unitConverter.toInternal(1.0, unit);
+    return value / unitConverter.toInternalSymbol(1.0, unit);
   }
 };
 
@@ -183,7 +183,7 @@ TEST_F(MaterialDialogsTest, ShearModulusFollowsEveryKeystrokeUnlessGiven) {
   DlgMaterialArbitrary dialog;
   BaseMaterial material;
   material.setName("Other");
-  material.setElasticModulus(unitConverter.toInternal(1000.0, "ksi"));
+  material.setElasticModulus(unitConverter.toInternalSymbol(1000.0, "ksi"));
   dialog.showMaterial(material);
   scriptModal(DlgMaterialArbitrary::kTemplateId, [&](Dialog& d) {
     EXPECT_FALSE(d.GetDlgItem(BaseDlgMaterial::kShearId)->isEnabled());
@@ -230,7 +230,7 @@ TEST_F(MaterialDialogsTest, CommonValuesAreRefusedInOrderAtOk) {
     DlgMaterialArbitrary dialog;
     BaseMaterial material;
     material.setName("Other 1");
-    material.setElasticModulus(unitConverter.toInternal(1000.0, "ksi"));
+    material.setElasticModulus(unitConverter.toInternalSymbol(1000.0, "ksi"));
     dialog.setNameList({"Other 1", "Other 2"}, 0);
     dialog.showMaterial(material);
     scriptModal(DlgMaterialArbitrary::kTemplateId, [&](Dialog& d) {
@@ -290,10 +290,11 @@ TEST_F(MaterialDialogsTest, HeavinessIsADensityOrAUnitWeightByItsText) {
     editor.showMaterial(steel);
     editor.boundTexts[MaterialEditor::kHeaviness] = c.text;
     editor.storeMaterial(steel);
-    EXPECT_NEAR(steel.getDensity() / unitConverter.toInternal(1.0, "kg/m3"), c.density, 1e-6 * c.density);
+    EXPECT_NEAR(steel.getDensity() / unitConverter.toInternalSymbol(1.0, "kg/m3"), c.density,
+                1e-6 * c.density);
     // N/m³ from kg/m³ and g.
-    EXPECT_NEAR(steel.getUnitWeight() / unitConverter.toInternal(1.0, "kN/m3"), c.density * kGravity / 1000.0,
-                1e-6 * c.density * kGravity / 1000.0);
+    EXPECT_NEAR(steel.getUnitWeight() / unitConverter.toInternalSymbol(1.0, "kN/m3"),
+                c.density * kGravity / 1000.0, 1e-6 * c.density * kGravity / 1000.0);
   }
   useUnits(false);
   SteelMaterialEditor editor;
@@ -398,8 +399,8 @@ TEST_F(MaterialDialogsTest, ConcreteEditorPicture) {
   EXPECT_TRUE(dialog.isModified());
   ConcreteMaterial stored;
   dialog.storeMaterial(stored);
-  EXPECT_NEAR(stored.getFprimeC() / unitConverter.toInternal(1.0, "MPa"), 120.0, 1e-6);
-  EXPECT_NEAR(stored.getDensityEc() / unitConverter.toInternal(1.0, "kg/m3"), 2481.5, 0.05);
+  EXPECT_NEAR(stored.getFprimeC() / unitConverter.toInternalSymbol(1.0, "MPa"), 120.0, 1e-6);
+  EXPECT_NEAR(stored.getDensityEc() / unitConverter.toInternalSymbol(1.0, "kg/m3"), 2481.5, 0.05);
   saveScreenshot(dialog, "material_concrete");
 }
 
@@ -415,9 +416,9 @@ TEST_F(MaterialDialogsTest, GWorkedOutAgainFromUntouchedFieldsIsTheDocumentsG) {
   useUnits(false);
   ConcreteMaterial concrete;
   concrete.setName("Concrete");
-  concrete.setFprimeC(unitConverter.toInternal(5.0, "ksi"));
+  concrete.setFprimeC(unitConverter.toInternalSymbol(5.0, "ksi"));
   concrete.setEcfByUser(true);
-  concrete.setElasticModulus(unitConverter.toInternal(4291.185, "ksi"));
+  concrete.setElasticModulus(unitConverter.toInternalSymbol(4291.185, "ksi"));
   concrete.setPoissonsRatio(0.2);
   concrete.compute();
   const std::string held = unitConverter.formatValue(concrete.getShearModulus(), unit_key::kStress, true, -1);

@@ -81,14 +81,16 @@ class PlacedLoadBoundsTest : public DialogsTest {
     document->SetModifiedFlag(false);
   }
   // The value typed, in the internal unit of the field's quantity.
-  static double internal(const std::string& typed, const char* quantity) {
+  static double internal(const std::string& typed, UnitKey quantity) {
     return unitConverter.parseValue(typed, quantity);
   }
 };
 
-const char* quantityOf(const Case& c) {
-  static const char* const point[] = {"force", "moment", "minor_length", "angle"};
-  static const char* const linear[] = {"linear_force", "linear_moment", "minor_length", "angle"};
+UnitKey quantityOf(const Case& c) {
+  static constexpr UnitKey point[] = {unit_key::kForce, unit_key::kMoment, unit_key::kMinorLength,
+                                      unit_key::kAngle};
+  static constexpr UnitKey linear[] = {unit_key::kLinearForce, unit_key::kLinearMoment,
+                                       unit_key::kMinorLength, unit_key::kAngle};
   return c.type == 1 ? linear[c.vector] : point[c.vector];
 }
 

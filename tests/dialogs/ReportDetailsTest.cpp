@@ -124,10 +124,11 @@ TEST(ReportDetails, ACatalogueWithoutReportItemsShowsOnlyTheNoticeAndOkChangesNo
   ResultInfo root;
   root.init("", false, false, nullptr, ResultInfo::kRootId, -1);
   auto graphOnly = std::make_unique<ResultInfo>();
-  graphOnly->init("Graphs", false, true, &root, 3, -1);
+  graphOnly->init("Graphs", false, true, &root, result_item::kDeadLoadFeDisplacements, -1);
   auto* kept = graphOnly.get();
   auto leaf = std::make_unique<ResultInfo>();
-  leaf->init("Hidden", true, false, kept, 4, -1);  // under a non-report branch: left out
+  leaf->init("Hidden", true, false, kept, result_item::kDeadLoadFeForces,
+             -1);  // under a non-report branch: left out
   leaf->setReportSelected(true);
   auto* hidden = leaf.get();
   kept->addChild(std::move(leaf));

@@ -290,9 +290,9 @@ TEST_F(StiffnessTest, TypeRadioMapping) {
 // 1 kN/m = 0.0685218 kip/ft, 1 kN-m/rad = 0.737562 kip-ft/rad, 1 kN/rad = 0.224809 kip/rad.
 TEST_F(StiffnessTest, SetTypedInSIReadsBackInUS) {
   addSet("Pier");
-  const std::map<std::string, double> factor = {{unit_key::kStiffnessTranslation, 0.0685218},
-                                                {unit_key::kStiffnessRotation, 0.737562},
-                                                {unit_key::kStiffnessCoupling, 0.224809}};
+  const std::map<std::string, double> factor = {{unit_key::kStiffnessTranslation.text(), 0.0685218},
+                                                {unit_key::kStiffnessRotation.text(), 0.737562},
+                                                {unit_key::kStiffnessCoupling.text(), 0.224809}};
   std::vector<double> typed;
   {
     StiffnessEditor editor(input(), sink);
@@ -316,7 +316,7 @@ TEST_F(StiffnessTest, SetTypedInSIReadsBackInUS) {
     const std::string number = text.substr(0, text.find(' '));
     const std::size_t point = number.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
-    EXPECT_NEAR(std::stod(number), typed[i] * factor.at(term.quantity),
+    EXPECT_NEAR(std::stod(number), typed[i] * factor.at(term.quantity.text()),
                 0.5 * std::pow(10.0, -decimals) + 1e-6 * std::abs(typed[i]));
   }
   EXPECT_FALSE(editor.isModified());

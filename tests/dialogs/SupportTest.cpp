@@ -228,7 +228,7 @@ TEST_F(SupportTest, TheDefaultSupportsEditReachesEveryGeneratedSupport) {
   ASSERT_EQ(input().getNumDefaultSupports(), 1);
   const BridgeSupport& generated = *input().getDefaultSupport(0);
   EXPECT_EQ(generated.getConnectionBack().getConnectionType(), ConnectionHorz::PIN);
-  EXPECT_NEAR(unitConverter.fromInternal(generated.getSkewAngle(), "deg"), 15.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(generated.getSkewAngle(), "deg"), 15.0, 1e-9);
   EXPECT_EQ(input().getTheDefaultSupport()->getConnectionBack().getConnectionType(), ConnectionHorz::PIN);
 }
 

@@ -80,7 +80,6 @@
 #include "ui/PageSheet.h"
 #include "ui/PageView.h"
 #include "ui/PropertySheet.h"
-#include "units/UnitKeys.h"
 
 namespace {
 
@@ -720,7 +719,7 @@ void EveryDialogTest::walk() {
       {"lanes", DlgLoadLane::kCommandId, DlgLoadLane::kTemplateId, 0, -1, false},
       {"vehicles", DlgLoadVehicle::kCommandId, DlgLoadVehicle::kTemplateId, 0, -1, false},
       {"user loads", DlgLoadUser::kCommandId, DlgLoadUser::kTemplateId, 0, -1, false},
-      {unit_key::kTemperature, DlgLoadTemperature::kCommandId, DlgLoadTemperature::kTemplateId, 0, -1, false},
+      {"temperature", DlgLoadTemperature::kCommandId, DlgLoadTemperature::kTemplateId, 0, -1, false},
       {"creep and shrinkage", DlgLoadCreep::kCommandId, DlgLoadCreep::kTemplateId, 0, -1, false},
       {"analysis control", DlgControl::kCommandId, DlgControl::kTemplateId, 0, -1, false},
       {"report details", DlgReportDetails::kCommandId, DlgReportDetails::kTemplateId, 0, -1, false},

@@ -8,7 +8,6 @@
 #include "formulas/ConcreteSpecLFD.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "formulas/PrestressSpecLFD.h"
-#include "units/UnitKeys.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ TEST(ZeroInputTest, EveryOperationFedZerosGivesAFiniteValue) {
         {"de", [&] { return l.calcEffectiveDepth(0, 0, 0, 0, 0, 0); }},
         {"tension limits",
          [&] { return l.getInitialTensionLimit(0, 0, 0) + l.getServiceTensionLimit(0, 0, false, 0); }},
-        {unit_key::kDensity, [&] { return l.getDensityFactor(0); }},
+        {"density", [&] { return l.getDensityFactor(0); }},
         {"crack spacing",
          [&] {
            l.calcCrackSpacing(0, 0, 0, o1, o2, e, m);

@@ -19,7 +19,7 @@ using report_fixtures::Bridge;
 inline ResultInfo* addItem(AppManager& manager, int id, int parameter, const std::string& name) {
   ResultInfo* root = manager.getResultInfo();
   auto leaf = std::make_unique<ResultInfo>();
-  leaf->init(name, true, true, root, id, parameter);
+  leaf->init(name, true, true, root, static_cast<result_item::Id>(id), parameter);
   ResultInfo* made = leaf.get();
   root->addChild(std::move(leaf));
   return made;
@@ -29,7 +29,7 @@ inline ResultInfo* addItem(AppManager& manager, int id, int parameter, const std
 class LooseItem {
  public:
   LooseItem(int id, int parameter = -1, const std::string& name = "Item") {
-    item_.init(name, true, true, nullptr, id, parameter);
+    item_.init(name, true, true, nullptr, static_cast<result_item::Id>(id), parameter);
   }
   ResultInfo* get() { return &item_; }
 

@@ -136,7 +136,7 @@ TEST_F(ActiveLoadTest, SpecificationImpactUnderLfdFollowsTheSpanLength) {
   for (const Case& c : {Case{100.0, 1.0 + 50.0 / 225.0}, Case{20.0, 1.3}, Case{25.0, 1.3}, Case{75.0, 1.25},
                         Case{(80.0 + 120.0) / 2.0, 1.0 + 50.0 / 225.0}, Case{400.0, 1.0 + 50.0 / 525.0}}) {
     SCOPED_TRACE(c.feet);
-    const double length = unitConverter.toInternal(c.feet, "ft");
+    const double length = unitConverter.toInternalSymbol(c.feet, "ft");
     for (const char* category : {"DESIGN", "PERMIT"})
       EXPECT_NEAR(loads().getImpactFactor(vehicleOf(category), length), c.factor, 1e-9);
   }
@@ -146,7 +146,7 @@ TEST_F(ActiveLoadTest, SpecificationImpactAtAPointTakesTheSpanLengthThere) {
   newDocument(SpecKind::Lfd);
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(*manager_->getBridgeModel());
   const auto factorFor = [](double internalLength) {
-    const double feet = unitConverter.fromInternal(internalLength, "ft");
+    const double feet = unitConverter.fromInternalSymbol(internalLength, "ft");
     return 1.0 + std::min(0.3, 50.0 / (feet + 125.0));
   };
   const auto pointOn = [](BridgeObject* member, double distance) {

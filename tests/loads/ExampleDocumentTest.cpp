@@ -76,7 +76,7 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   diaphragm.setLoadVector(BasicLoad::FORCE);
   diaphragm.setLoadDirection(BasicLoad::Y);
   diaphragm.setLoadSystem(BasicLoad::GLOBAL);
-  diaphragm.setMagnitude(BasicLoad::BEGIN, -unitConverter.parseValue("30.0 kip", ""));
+  diaphragm.setMagnitude(BasicLoad::BEGIN, -unitConverter.parseValue("30.0 kip"));
   diaphragm.setDistance(BasicLoad::BEGIN, 0.5);
   diaphragm.setDistIsRatio(true);
   dead.insertPlacedBasicLoad({bridge.spans[1]}, diaphragm, -1);
@@ -88,7 +88,7 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   barrier.setLoadVector(BasicLoad::FORCE);
   barrier.setLoadDirection(BasicLoad::Y);
   barrier.setLoadSystem(BasicLoad::GLOBAL);
-  const double barrierWeight = -unitConverter.parseValue("0.8 kip/ft", "");
+  const double barrierWeight = -unitConverter.parseValue("0.8 kip/ft");
   barrier.setMagnitude(BasicLoad::BEGIN, barrierWeight);
   barrier.setMagnitude(BasicLoad::END, barrierWeight);
   barrier.setDistance(BasicLoad::BEGIN, 0.0);
@@ -137,10 +137,10 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
     auto made = std::make_unique<PrestressCable>();
     made->setName(name);
     made->setMaterial(steel);
-    made->setPjack(unitConverter.parseValue(std::to_string(pjackKip) + " kip", ""));
+    made->setPjack(unitConverter.parseValue(std::to_string(pjackKip) + " kip"));
     made->setFrictionCoef(0.2);
     made->setWobble(0.0002);
-    made->setAnchorSet(unitConverter.parseValue("0.375 in", ""));
+    made->setAnchorSet(unitConverter.parseValue("0.375 in"));
     made->setStressingEnd(stressingEnd);
     made->setDesignForPjack(design);
     made->setCablePaths(std::move(paths));

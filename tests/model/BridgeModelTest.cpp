@@ -404,9 +404,9 @@ TEST_F(BridgeModelTest, TurnedAlignmentReachesHingesBentsAndPoints) {
   SpanHinge hinge;
   hinge.setDistanceInSpan(5.0);
   const SpanHinge* inSpan = bridge.spans[1]->setHinge(1, hinge);
-  EXPECT_NEAR(unitConverter.fromInternal(inSpan->getNormalBearing(), "deg"), 135.0, 1e-9);
-  EXPECT_NEAR(unitConverter.fromInternal(inSpan->getTangentBearing(), "deg"), 45.0, 1e-9);
-  EXPECT_NEAR(unitConverter.fromInternal(bridge.bents[1]->getNormalAzimuth(), "deg"), 135.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(inSpan->getNormalBearing(), "deg"), 135.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(inSpan->getTangentBearing(), "deg"), 45.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(bridge.bents[1]->getNormalAzimuth(), "deg"), 135.0, 1e-9);
   const double along = 70.0 * kMetre / std::sqrt(2.0);
   const Point3D bent = bridge.bents[1]->getLocation();
   EXPECT_NEAR(bent.getX(), along, 1e-6);

@@ -303,7 +303,7 @@ class ConnectionAxesTest : public ModelTest {
     bridge.spans[1]->setNumHinges(1);
   }
 
-  static double deg(double degrees) { return unitConverter.toInternal(degrees, "deg"); }
+  static double deg(double degrees) { return unitConverter.toInternalSymbol(degrees, "deg"); }
   static Point3D azimuth(double degrees) {
     const double a = degrees * M_PI / 180.0;
     return Point3D(std::sin(a), 0.0, -std::cos(a));

@@ -144,15 +144,15 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "The strength f'c (FprimeC) of material \"Concrete 28\" must be positive; it is -"},
       {"column turned past a right angle",
-       [](auto& t) { t.bridge_.columns[1]->setRotation(unitConverter.toInternal(100.0, "deg")); },
+       [](auto& t) { t.bridge_.columns[1]->setRotation(unitConverter.toInternalSymbol(100.0, "deg")); },
        "The rotation (Rotation) of column \"Column 2\" must be between -90 and 90 degrees; it is 100"},
       {"bent skewed past a right angle",
-       [](auto& t) { t.bridge_.bents[1]->setSkewAngle(unitConverter.toInternal(-95.0, "deg")); },
+       [](auto& t) { t.bridge_.bents[1]->setSkewAngle(unitConverter.toInternalSymbol(-95.0, "deg")); },
        "The skew angle (SkewAngle) of bent \"Bent 3\" must be between -90 and 90 degrees; it is -95"},
       {"hinge skewed past a right angle",
        [](auto& t) {
          t.useHinges(t.span(1), 1, 10.0 * m, 0.0);
-         t.span(1).getHinge(1)->setSkewAngle(unitConverter.toInternal(91.0, "deg"));
+         t.span(1).getHinge(1)->setSkewAngle(unitConverter.toInternalSymbol(91.0, "deg"));
        },
        "The skew angle (SkewAngle) of Hinge 1 of span \"Span 1\" must be between -90 and 90 degrees; it is 91"},
       {"span past the longest the nodes can tell apart", [](auto& t) { t.span(3).setLength(1e308); },
@@ -232,7 +232,7 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
       {"negative duct diameter", [](auto& t) { t.generalData().setDuctDiameter(-0.1 * m); },
        "The duct diameter (DuctDiameter) of the general data must not be negative; it is -100"},
       {"shear cracks past a right angle",
-       [](auto& t) { t.generalData().setShearInclination(unitConverter.toInternal(100.0, "deg")); },
+       [](auto& t) { t.generalData().setShearInclination(unitConverter.toInternalSymbol(100.0, "deg")); },
        "The inclination of the shear cracks (ShearInclination) of the general data must be between 0 and 90 degrees; "
        "it is 100"},
       // Values with no physical bound of their own, far past any bridge: they would print as
@@ -246,7 +246,7 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        "4.78803e+303 MPa."},
       {"concrete of 101 ksi",
        [](auto& t) {
-         t.concrete().setFprimeC(unitConverter.toInternal(101.0, "ksi"));
+         t.concrete().setFprimeC(unitConverter.toInternalSymbol(101.0, "ksi"));
          t.concrete().compute();
        },
        "The strength f'c (FprimeC) of material \"Concrete 28\" must be at most 689.48 MPa; it is 696.37 MPa."},
@@ -395,8 +395,8 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        "The yield strength fpy (Fpy) of material \"Strand\" must be at least 68.95 MPa; it is "},
       {"strand yielding above its tensile strength",
        [](auto& t) {
-         t.strand().setFpu(unitConverter.toInternal(270.0, "ksi"));
-         t.strand().setFpy(unitConverter.toInternal(280.0, "ksi"));
+         t.strand().setFpu(unitConverter.toInternalSymbol(270.0, "ksi"));
+         t.strand().setFpy(unitConverter.toInternalSymbol(280.0, "ksi"));
          t.strand().compute();
        },
        "The yield strength fpy (Fpy) of material \"Strand\" must be at most its tensile strength fpu (Fpu) of "
@@ -495,10 +495,10 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   span(3).setRigidDimension(0, 5.0);
   useHinges(span(3), 1, 5.0, 0.0);
   // Right angles themselves, and a skew angle a bearing stands in for.
-  bridge_.columns[0]->setRotation(unitConverter.toInternal(90.0, "deg"));
-  bridge_.bents[0]->setSkewAngle(unitConverter.toInternal(-90.0, "deg"));
+  bridge_.columns[0]->setRotation(unitConverter.toInternalSymbol(90.0, "deg"));
+  bridge_.bents[0]->setSkewAngle(unitConverter.toInternalSymbol(-90.0, "deg"));
   bridge_.bents[1]->setSkewType(Substructure::BEARING);
-  bridge_.bents[1]->setSkewAngle(unitConverter.toInternal(400.0, "deg"));
+  bridge_.bents[1]->setSkewAngle(unitConverter.toInternalSymbol(400.0, "deg"));
   // A strength at transfer above the final one: a concrete no cable stresses keeps the default.
   concrete().setFprimeC(concrete().getFci() / 2.0);
   concrete().compute();
@@ -510,7 +510,7 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   generalData().setRelativeHumidity(0.0);
   cable().setFrictionCoef(0.0);
   cable().setWobble(0.0);
-  generalData().setShearInclination(unitConverter.toInternal(90.0, "deg"));
+  generalData().setShearInclination(unitConverter.toInternalSymbol(90.0, "deg"));
   EXPECT_EQ(model().findValueProblem(), "");
   generalData().setRelativeHumidity(100.0);
   generalData().setShearInclination(0.0);
@@ -519,13 +519,13 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   EXPECT_EQ(model().findValueProblem(), "");
   // The upper bounds themselves, a tendon that shrinks when warmed, and the springs' rigid
   // values (and more) in a user's stiffness.
-  concrete().setFprimeC(unitConverter.toInternal(100.0, "ksi"));
-  concrete().setFci(unitConverter.toInternal(100.0, "ksi"));
+  concrete().setFprimeC(unitConverter.toInternalSymbol(100.0, "ksi"));
+  concrete().setFci(unitConverter.toInternalSymbol(100.0, "ksi"));
   concrete().setTemperatureCoeff(-0.01);
   concrete().compute();
-  strand().setFpu(unitConverter.toInternal(1000.0, "ksi"));
-  strand().setFpy(unitConverter.toInternal(1000.0, "ksi"));
-  strand().setUnitWeight(unitConverter.toInternal(2.0, "kip/ft3"));
+  strand().setFpu(unitConverter.toInternalSymbol(1000.0, "ksi"));
+  strand().setFpy(unitConverter.toInternalSymbol(1000.0, "ksi"));
+  strand().setUnitWeight(unitConverter.toInternalSymbol(2.0, "kip/ft3"));
   strand().compute();
   cable().setFrictionCoef(1.0);
   cable().setWobble(0.01);
@@ -539,24 +539,24 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   // concrete and tendon, a strand yielding at its tensile strength; a user's unit weight for Ec
   // that the moduli, both the user's, do not read.
   span(1).setLength(0.1);
-  concrete().setFprimeC(unitConverter.toInternal(0.1, "ksi"));
-  concrete().setFci(unitConverter.toInternal(0.1, "ksi"));
+  concrete().setFprimeC(unitConverter.toInternalSymbol(0.1, "ksi"));
+  concrete().setFci(unitConverter.toInternalSymbol(0.1, "ksi"));
   concrete().setEcfByUser(true);
-  concrete().setElasticModulus(unitConverter.toInternal(1.0, "ksi"));
+  concrete().setElasticModulus(unitConverter.toInternalSymbol(1.0, "ksi"));
   concrete().setEciByUser(true);
-  concrete().setEci(unitConverter.toInternal(200000.0, "ksi"));
+  concrete().setEci(unitConverter.toInternalSymbol(200000.0, "ksi"));
   concrete().setWcByUser(true);
   concrete().setUnitWeightEc(-1.0);
   concrete().compute();
-  strand().setFpu(unitConverter.toInternal(10.0, "ksi"));
-  strand().setFpy(unitConverter.toInternal(10.0, "ksi"));
-  strand().setElasticModulus(unitConverter.toInternal(1000.0, "ksi"));
+  strand().setFpu(unitConverter.toInternalSymbol(10.0, "ksi"));
+  strand().setFpy(unitConverter.toInternalSymbol(10.0, "ksi"));
+  strand().setElasticModulus(unitConverter.toInternalSymbol(1000.0, "ksi"));
   strand().compute();
   // Settings within their bounds; a truck step of zero, which the exchange formats write.
   settings().setTruckStep(0.0);
   settings().setInfluenceStep(kMaxSpanLength);
   settings().setPSDIterations("even", 1000);
-  settings().setPSDFci("tol", unitConverter.toInternal(100.0, "ksi"));
+  settings().setPSDFci("tol", unitConverter.toInternalSymbol(100.0, "ksi"));
   EXPECT_EQ(model().findValueProblem(), "");
 }
 
@@ -565,7 +565,7 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
   constexpr double m = 1.0 / 0.3048;
   const struct {
     double value;
-    const char* quantity;
+    UnitKey quantity;
     const char* text;
   } cases[] = {
       {0.0, unit_key::kMajorLength, "0.000 m"},

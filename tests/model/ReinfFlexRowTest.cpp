@@ -81,8 +81,8 @@ TEST_F(ReinfFlexRowTest, LayoutCodesDeriveCountSpacingOrWidth) {
   }
   // The same through the user's own value texts.
   ReinfFlexRow typed;
-  typed.setWidth(0, unitConverter.parseValue("2.5 m", ""));
-  typed.setSpacing(0, unitConverter.parseValue("250 mm", ""));
+  typed.setWidth(0, unitConverter.parseValue("2.5 m"));
+  typed.setSpacing(0, unitConverter.parseValue("250 mm"));
   typed.compute();
   EXPECT_EQ(typed.getNumBundles(), 11);
 

@@ -30,7 +30,7 @@ constexpr double kHook = 5.0 * kInch;
 using Polylines = ReinfShearStirrup::Polylines;
 
 double value(const char* text) {
-  return unitConverter.parseValue(text, "");
+  return unitConverter.parseValue(text);
 }
 
 std::string errorOf(const std::function<void()>& call) {

@@ -28,7 +28,7 @@ class ReinforcementProviderTest : public ModelTest {
     strong_.setFy(500.0 * kMPa());
     strong_.compute();
   }
-  static double kMPa() { return unitConverter.parseValue("1.0 MPa", ""); }
+  static double kMPa() { return unitConverter.parseValue("1.0 MPa"); }
 
   SpanRow spans_{{30 * kM}};
   SteelMaterial mild_;    // 420 MPa

@@ -308,7 +308,7 @@ TEST_F(PrepareForAnalysisTest, WarningsWordForWord) {
     SCOPED_TRACE(row.expected.size());
     SetUp();
     singleSpan(row.back, row.ahead);
-    if (row.skew) supports_[1]->setSkewAngle(unitConverter.toInternal(20.0, "deg"));
+    if (row.skew) supports_[1]->setSkewAngle(unitConverter.toInternalSymbol(20.0, "deg"));
     RecordingPump pump;
     model().prepareForAnalysis();
     EXPECT_EQ(pump.all, row.expected);
@@ -328,7 +328,7 @@ TEST_F(PrepareForAnalysisTest, NonBoxWarningOnceAndTheSameInBatchMode) {
   SetUp();
   environment().manager().setBatchMode();
   singleSpan(ConnectionHorz::ROLLER, ConnectionHorz::ROLLER);
-  supports_[0]->setSkewAngle(unitConverter.toInternal(20.0, "deg"));
+  supports_[0]->setSkewAngle(unitConverter.toInternalSymbol(20.0, "deg"));
   RecordingPump pump;
   model().prepareForAnalysis();
   EXPECT_EQ(pump.all, (std::vector<std::string>{kNonBox, kNoRestraint, kSkewed}));

@@ -17,10 +17,10 @@ namespace substructure_test {
 constexpr double kTolerance = 1e-9;
 // Internal angles: converted through the degree so the tests do not assume the internal unit.
 double deg(double degrees) {
-  return unitConverter.toInternal(degrees, "deg");
+  return unitConverter.toInternalSymbol(degrees, "deg");
 }
 double inDegrees(double internal) {
-  return unitConverter.fromInternal(internal, "deg");
+  return unitConverter.fromInternalSymbol(internal, "deg");
 }
 
 // A bridge whose model is the open document's, so substructures find their geometry.

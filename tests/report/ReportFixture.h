@@ -58,8 +58,8 @@ class FakeGenerator : public ReportGenBase {
 class FakeFactory : public ReportGeneratorFactory {
  public:
   std::unique_ptr<ReportGenBase> createGenerator(ResultInfo& item) override {
-    if (item.getId() == 0) return std::make_unique<RGenContents>(&item);
-    auto found = makers.find(item.getId());
+    if (item.getId() == result_item::kTableOfContents) return std::make_unique<RGenContents>(&item);
+    auto found = makers.find(result_item::number(item.getId()));
     if (found == makers.end()) return nullptr;
     return std::make_unique<FakeGenerator>(&item, found->second);
   }
@@ -94,7 +94,7 @@ class ReportTest : public ModelTest {
   ResultInfo& addItem(const std::string& name, int id, ResultInfo* parent = nullptr, bool selected = true) {
     ResultInfo& owner = parent != nullptr ? *parent : root();
     auto node = std::make_unique<ResultInfo>();
-    node->init(name, true, false, &owner, id, -1);
+    node->init(name, true, false, &owner, static_cast<result_item::Id>(id), -1);
     node->setReportSelected(selected);
     ResultInfo* added = node.get();
     owner.addChild(std::move(node));
@@ -102,7 +102,7 @@ class ReportTest : public ModelTest {
   }
   ResultInfo& addGroup(const std::string& name) {
     auto node = std::make_unique<ResultInfo>();
-    node->init(name, false, false, &root(), 82, -1);
+    node->init(name, false, false, &root(), result_item::kUnset, -1);
     ResultInfo* added = node.get();
     root().addChild(std::move(node));
     return *added;

@@ -71,9 +71,9 @@ struct HandMadeItem {
   HandMadeItem(const std::string& group, int groupId, const std::string& name, int id, int parameter) {
     root.init("Root", false, false, nullptr, ResultInfo::kRootId, -1);
     auto branch = std::make_unique<ResultInfo>();
-    branch->init(group, true, false, &root, groupId, -1);
+    branch->init(group, true, false, &root, static_cast<result_item::Id>(groupId), -1);
     auto made = std::make_unique<ResultInfo>();
-    made->init(name, true, false, branch.get(), id, parameter);
+    made->init(name, true, false, branch.get(), static_cast<result_item::Id>(id), parameter);
     leaf = made.get();
     branch->addChild(std::move(made));
     root.addChild(std::move(branch));

@@ -29,7 +29,7 @@ constexpr int kShearAnalysis = 70;
 
 ResultInfo* findLeaf(const ResultInfo& node, int id) {
   for (ResultInfo* child : node.getChildren()) {
-    if (child->getId() == id && !child->hasChildren()) return child;
+    if (result_item::number(child->getId()) == id && !child->hasChildren()) return child;
     if (ResultInfo* found = findLeaf(*child, id)) return found;
   }
   return nullptr;

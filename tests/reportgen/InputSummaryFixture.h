@@ -67,8 +67,9 @@ class InputSummaryTest : public ReportDocumentTest {
   }
 
   static double internal(double value, const std::string& unit) {
-    return unitConverter.toInternal(value, unit);
+    return unitConverter.toInternalSymbol(value, unit);
   }
+  static double internal(double value, UnitKey key) { return unitConverter.toInternal(value, key); }
   static ArchiStation station(const std::string& text) {
     ArchiStation result;
     result.setText(text);

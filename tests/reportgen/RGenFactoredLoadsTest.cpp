@@ -129,8 +129,8 @@ TEST(RGenFactoredLoads, ValuesCarryTheUsersDecimalsOfEachColumn) {
     const auto dot = cell.find('.');
     return dot == std::string::npos ? 0 : static_cast<int>(cell.size() - dot - 1);
   };
-  EXPECT_EQ(decimalsOf(moment), unitConverter.getDisplayPrecision("kip·in"));
-  EXPECT_EQ(decimalsOf(shear), unitConverter.getDisplayPrecision("lb"));
+  EXPECT_EQ(decimalsOf(moment), unitConverter.getDisplayPrecisionSymbol("kip·in"));
+  EXPECT_EQ(decimalsOf(shear), unitConverter.getDisplayPrecisionSymbol("lb"));
   // Service I: every factor 1.0; the dead, added dead and live moments at mid-span, in kip·in.
   EXPECT_NEAR(numberIn(*table, combined, 2), 12.0 * (kSelfWeight * kL * kL / 8.0 / kKip + 1250.0 + 2821.6), 0.5);
 }

@@ -81,7 +81,7 @@ TEST(RGenInfluence, MomentOrdinatesAreInTheSystemsLengthAndStepsInTheUsers) {
     unitConverter.unmaskUnit(unit_key::kMajorLength);
     const ReportTable* table = tablesOf(*chapter).at(5);
     EXPECT_EQ(table->getCell(2, 1).text, "in");
-    const int mid = rowLabelled(*table, formatReal(600.0, unitConverter.getDisplayPrecision("in")));
+    const int mid = rowLabelled(*table, formatReal(600.0, unitConverter.getDisplayPrecisionSymbol("in")));
     ASSERT_GT(mid, 0);
     EXPECT_EQ(table->getCell(mid, 7).text, "25.0000");
   }

@@ -281,9 +281,9 @@ TEST_F(RGenInputSummaryMaterialTest, StiffnessTablesByType) {
     const std::string& key = keys[i];
     const bool rowForce = key[1] == 'F';
     const bool columnForce = key[3] == 'F';
-    const char* unit = rowForce && columnForce     ? unit_key::kStiffnessTranslation
-                       : !rowForce && !columnForce ? unit_key::kStiffnessRotation
-                                                   : unit_key::kStiffnessCoupling;
+    const UnitKey unit = rowForce && columnForce     ? unit_key::kStiffnessTranslation
+                         : !rowForce && !columnForce ? unit_key::kStiffnessRotation
+                                                     : unit_key::kStiffnessCoupling;
     full.setTerm(key, unitConverter.toInternal(static_cast<double>(i + 1), unit));
   }
   Stiffness& translation = addStiffness("Pad", Stiffness::TRANSLATION);

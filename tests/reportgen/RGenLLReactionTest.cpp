@@ -291,7 +291,7 @@ TEST(RGenLLabutReac, PlacementsFollowTheUsersLengthUnit) {
   unitConverter.unmaskUnit(unit_key::kMajorLength);
   const ReportTable* table = caseTable(*chapter, "VY+");
   ASSERT_NE(table, nullptr);
-  const int decimals = unitConverter.getDisplayPrecision("m");
+  const int decimals = unitConverter.getDisplayPrecisionSymbol("m");
   EXPECT_EQ(rowOf(*table, 7).at(5), "HL-93 Design Truck, Forward, 1st axle at " + formatReal(28.0 * 0.3048, decimals) +
                                         ", Variable spacing " + formatReal(14.0 * 0.3048, decimals));
 }

@@ -329,7 +329,7 @@ TEST(RGenPShistory, ATrialWithoutAControllingCheckHasNoLocation) {
 template <class Generator>
 std::unique_ptr<ReportChapter> cablePoints(int id, int cable) {
   ResultInfo item;
-  item.init("Cable", true, false, nullptr, id, cable);
+  item.init("Cable", true, false, nullptr, static_cast<result_item::Id>(id), cable);
   Generator generator(&item);
   return generator.generate();
 }

@@ -122,7 +122,8 @@ TEST(RGenQCon, AnSiBridgePrintsNewtonsWhateverTheUsersUnits) {
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(rowOf(*added, 2).at(2), "N");
   EXPECT_EQ(rowOf(*added, 2).at(3), "N·m");
-  const double newtonMetres = report_fixtures::kAddedDeadLoad * kL * kL / 8.0 * unitConverter.fromInternal(1.0, "N·m");
+  const double newtonMetres =
+      report_fixtures::kAddedDeadLoad * kL * kL / 8.0 * unitConverter.fromInternalSymbol(1.0, "N·m");
   // The sixth of the eleven points is mid-span.
   ASSERT_EQ(added->getRows(), 13);
   EXPECT_NEAR(numberIn(*added, 8, 4), newtonMetres, 0.005 * newtonMetres);

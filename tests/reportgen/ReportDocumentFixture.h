@@ -94,7 +94,7 @@ class ReportDocumentTest : public ModelTest {
 // The first node of the tree (depth first) with the id and parameter; null when there is none.
 inline ResultInfo* findNode(const ResultInfo& node, int id, int parameter = -1) {
   for (ResultInfo* child : node.getChildren()) {
-    if (child->getId() == id && child->getParameter() == parameter) return child;
+    if (result_item::number(child->getId()) == id && child->getParameter() == parameter) return child;
     if (ResultInfo* found = findNode(*child, id, parameter)) return found;
   }
   return nullptr;

@@ -25,7 +25,7 @@ class PlainGenerator : public ReportGenBase {
 
 ResultInfo& addNode(ResultInfo& parent, const std::string& name, int id, int parameter) {
   auto node = std::make_unique<ResultInfo>();
-  node->init(name, true, true, &parent, id, parameter);
+  node->init(name, true, true, &parent, static_cast<result_item::Id>(id), parameter);
   ResultInfo& made = *node;
   parent.addChild(std::move(node));
   return made;

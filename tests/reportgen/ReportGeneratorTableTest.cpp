@@ -145,7 +145,8 @@ class TreeItem {
   TreeItem(int id, int parameter) : root_(std::make_unique<ResultInfo>()) {
     root_->init("Root", false, false, nullptr, ResultInfo::kRootId, -1);
     auto leaf = std::make_unique<ResultInfo>();
-    leaf->init("Item " + std::to_string(id), true, false, root_.get(), id, parameter);
+    leaf->init("Item " + std::to_string(id), true, false, root_.get(), static_cast<result_item::Id>(id),
+               parameter);
     leaf_ = leaf.get();
     root_->addChild(std::move(leaf));
   }
@@ -171,7 +172,7 @@ class ReportGeneratorTableTest : public ReportDocumentTest {
 TEST_F(ReportGeneratorTableTest, RowsMatchTheSpecifiedTable) {
   for (const ExpectedRow& expected : expectedRows()) {
     SCOPED_TRACE(expected.id);
-    const ReportGeneratorRow* row = ReportGeneratorTable::findRow(expected.id);
+    const ReportGeneratorRow* row = ReportGeneratorTable::findRow(static_cast<result_item::Id>(expected.id));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->args.generator, expected.generator);
     EXPECT_EQ(row->stage, stageOf(expected.stage));
@@ -182,7 +183,8 @@ TEST_F(ReportGeneratorTableTest, RowsMatchTheSpecifiedTable) {
   int ids = 0;
   for (const ReportGeneratorRow& row : ReportGeneratorTable::rows()) ids += static_cast<int>(row.ids.size());
   EXPECT_EQ(ids, static_cast<int>(expectedRows().size())) << "the generator table holds ids this hand-written list has not";
-  for (int id : kWithoutGenerator) EXPECT_EQ(ReportGeneratorTable::findRow(id), nullptr) << id;
+  for (int id : kWithoutGenerator)
+    EXPECT_EQ(ReportGeneratorTable::findRow(static_cast<result_item::Id>(id)), nullptr) << id;
 }
 
 // Every id at every stage: a generator exactly when the id has a row and its stage is reached,
@@ -249,7 +251,7 @@ TEST_F(ReportGeneratorTableTest, BadItemsGetNoGenerator) {
     ResultInfo unset;
     EXPECT_EQ(table_.createGenerator(unset), nullptr);
     ResultInfo loose;
-    loose.init("Influence Lines", true, true, nullptr, 31, -1);
+    loose.init("Influence Lines", true, true, nullptr, result_item::kInfluenceLines, -1);
     EXPECT_EQ(table_.createGenerator(loose), nullptr);
   }
   {

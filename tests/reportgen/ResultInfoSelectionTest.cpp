@@ -14,7 +14,7 @@ using ResultInfoSelectionTest = ReportDocumentTest;
 ResultInfo& addNode(ResultInfo& parent, const std::string& name, int id, int parameter, bool report,
                     bool graph) {
   auto node = std::make_unique<ResultInfo>();
-  node->init(name, report, graph, &parent, id, parameter);
+  node->init(name, report, graph, &parent, static_cast<result_item::Id>(id), parameter);
   ResultInfo& made = *node;
   parent.addChild(std::move(node));
   return made;

@@ -2,22 +2,34 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "reportgen/ReportDocumentFixture.h"
 #include "root/RootParts.h"
 #include "support/ProgramGuard.h"
 
 namespace {
 
+// An item is named, never numbered: no plain number passes for an item id, nor an id for a number.
+template <typename Id>
+concept MakesANode = requires(ResultInfo& node, Id id) {
+  node.init("", true, true, nullptr, id, -1);
+};
+static_assert(MakesANode<result_item::Id> && !MakesANode<int>);
+static_assert(!std::is_convertible_v<int, result_item::Id> && !std::is_convertible_v<result_item::Id, int>);
+static_assert(!std::is_convertible_v<result_item::PlainLoadItem, int>);
+
 // One line per node below the root, depth first: two blanks per level below the root's
 // children, then id, name, parameter, 'G' for a graph item and 'S' for a node selected for the
 // report ('.' otherwise).
 void listNodes(const ResultInfo& node, int depth, std::vector<std::string>& lines) {
   for (const ResultInfo* child : node.getChildren()) {
-    lines.push_back(std::string(2 * depth, ' ') + std::to_string(child->getId()) + ' ' + child->getName() +
-                    ' ' + std::to_string(child->getParameter()) + ' ' + (child->isGraphItem() ? 'G' : '.') +
-                    (child->isReportSelected() ? 'S' : '.'));
+    lines.push_back(std::string(2 * depth, ' ') + std::to_string(result_item::number(child->getId())) + ' ' +
+                    child->getName() + ' ' + std::to_string(child->getParameter()) + ' ' +
+                    (child->isGraphItem() ? 'G' : '.') + (child->isReportSelected() ? 'S' : '.'));
     listNodes(*child, depth + 1, lines);
   }
 }
@@ -67,7 +79,7 @@ TEST_F(ResultInfoTreeTest, WholeTreeFollowsTheTableRowByRow) {
   addCable("C1", true);
 
   const std::unique_ptr<ResultInfo> root = buildTree();
-  EXPECT_EQ(root->getId(), 81);
+  EXPECT_EQ(root->getId(), ResultInfo::kRootId);
   EXPECT_EQ(root->getName(), "Root");
   EXPECT_EQ(root->getParameter(), -1);
   EXPECT_FALSE(root->isReportItem());
@@ -198,10 +210,11 @@ TEST_F(ResultInfoTreeTest, TheHingeReactionsAreAnItemOnlyWhereASpanHasAHinge) {
     const std::unique_ptr<ResultInfo> root = buildTree();
     const ResultInfo* combinations = nullptr;
     for (const ResultInfo* child : root->getChildren())
-      if (child->getId() == 59) combinations = child;
+      if (child->getId() == result_item::kLoadCombinations) combinations = child;
     ASSERT_NE(combinations, nullptr);
     std::vector<int> ids;
-    for (const ResultInfo* child : combinations->getChildren()) ids.push_back(child->getId());
+    for (const ResultInfo* child : combinations->getChildren())
+      ids.push_back(result_item::number(child->getId()));
     EXPECT_EQ(ids, hinges == 0 ? std::vector<int>({60, 63, 64}) : std::vector<int>({60, 61, 63, 64}));
   }
 }
@@ -373,7 +386,7 @@ TEST_F(ResultInfoTreeTest, UnusedIdsAreNeverCreated) {
     const ResultInfo* node = stack.back();
     stack.pop_back();
     for (const ResultInfo* child : node->getChildren()) {
-      seen.push_back(child->getId());
+      seen.push_back(result_item::number(child->getId()));
       stack.push_back(child);
     }
   }

@@ -143,7 +143,7 @@ TEST_F(MaterialTest, DefaultValuesFollowTheUnitSystemAcrossRepeatedReads) {
       for (const auto& text : texts) {
         const std::string chosen = units == ModelEnvironment::kSI ? text.si : text.us;
         SCOPED_TRACE(chosen);
-        const double fresh = unitConverter.parseValue(chosen, "");
+        const double fresh = unitConverter.parseValue(chosen);
         ASSERT_FALSE(unitConverter.hasError());
         EXPECT_EQ(defaultValue(text.si, text.us), fresh);
       }
@@ -151,7 +151,7 @@ TEST_F(MaterialTest, DefaultValuesFollowTheUnitSystemAcrossRepeatedReads) {
   }
   EXPECT_NEAR(defaultValue("200000.0 MPa", "29000.0 ksi") / kKsi, 29000.0, 1e-9);
   // A default read again leaves the converter without an error, as a first read does.
-  unitConverter.parseValue("many", "ft");
+  unitConverter.parseValueSymbol("many", "ft");
   ASSERT_TRUE(unitConverter.hasError());
   defaultValue("75.0 mm", "3.0 in");
   EXPECT_FALSE(unitConverter.hasError());

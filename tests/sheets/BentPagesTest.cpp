@@ -274,7 +274,7 @@ TEST_F(ColumnPageTest, TheCollectingOperationsReadTheControls) {
   page.getRotation(error);
   EXPECT_EQ(error, "Column rotation must be between -90 and 90 degrees");
   page.setText(Col::IDC_ROTATION, "30 deg");
-  EXPECT_NEAR(unitConverter.fromInternal(page.getRotation(error), "deg"), 30.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(page.getRotation(error), "deg"), 30.0, 1e-9);
   EXPECT_EQ(error, "");
 
   page.pickEntry(Col::IDC_COLUMN_TYPE, 1);

@@ -39,7 +39,7 @@ class SpanSheetTest : public ModelTest {
   RecordingBox guard;
 };
 
-double value(const std::string& text, const std::string& key) {
+double value(const std::string& text, UnitKey key) {
   return unitConverter.parseValue(text, key);
 }
 
@@ -115,7 +115,7 @@ SpanValues twoHingeSpan(const SpanModel& model) {
 }
 
 // Equal within what the pages show.
-void expectShownEqual(double expected, double actual, const std::string& key) {
+void expectShownEqual(double expected, double actual, UnitKey key) {
   EXPECT_EQ(unitConverter.formatValue(expected, key), unitConverter.formatValue(actual, key));
 }
 

@@ -52,12 +52,12 @@ class DistributionFactorTest : public ModelTest {
   // Inputs go in as internal lengths, as the lane-count query passes them.
   double factorOf(const FactorCase& c) {
     const Specification& spec = *environment().manager().getSpecification();
-    const double w = unitConverter.toInternal(c.widthFt, "ft");
-    const double l = unitConverter.toInternal(c.spanFt, "ft");
-    const double d = unitConverter.toInternal(c.depthIn, "in");
-    const double s = unitConverter.toInternal(c.spacingFt, "ft");
-    const double ts = unitConverter.toInternal(c.slabIn, "in");
-    const double bw = unitConverter.toInternal(c.webIn, "in");
+    const double w = unitConverter.toInternalSymbol(c.widthFt, "ft");
+    const double l = unitConverter.toInternalSymbol(c.spanFt, "ft");
+    const double d = unitConverter.toInternalSymbol(c.depthIn, "in");
+    const double s = unitConverter.toInternalSymbol(c.spacingFt, "ft");
+    const double ts = unitConverter.toInternalSymbol(c.slabIn, "in");
+    const double bw = unitConverter.toInternalSymbol(c.webIn, "in");
     double factor = kPreset;
     switch (c.routine) {
       case Routine::Box:

@@ -54,9 +54,9 @@ TEST_F(SpecificationLanesTest, SubstructureLanes) {
     use(ModelEnvironment::kSI, c.kind);
     double lanes = -1.0;
     double laneWidth = -1.0;
-    spec().calcSubstructureLanes(unitConverter.toInternal(c.width, c.unit), lanes, laneWidth);
+    spec().calcSubstructureLanes(unitConverter.toInternalSymbol(c.width, c.unit), lanes, laneWidth);
     EXPECT_EQ(lanes, c.lanes);
-    EXPECT_NEAR(unitConverter.fromInternal(laneWidth, c.unit), c.laneWidth, kTolerance * c.laneWidth);
+    EXPECT_NEAR(unitConverter.fromInternalSymbol(laneWidth, c.unit), c.laneWidth, kTolerance * c.laneWidth);
   }
 }
 
@@ -68,9 +68,9 @@ TEST_F(SpecificationLanesTest, LfdInSiUnitsCountsInFeet) {
   // 7300 mm is 23.95 ft: two lanes of half the width, not the SI rule's whole 3600 mm lanes.
   double lanes = 0.0;
   double laneWidth = 0.0;
-  specification.calcSubstructureLanes(unitConverter.toInternal(7300.0, "mm"), lanes, laneWidth);
+  specification.calcSubstructureLanes(unitConverter.toInternalSymbol(7300.0, "mm"), lanes, laneWidth);
   EXPECT_EQ(lanes, 2.0);
-  EXPECT_NEAR(unitConverter.fromInternal(laneWidth, "mm"), 3650.0, 1e-6);
+  EXPECT_NEAR(unitConverter.fromInternalSymbol(laneWidth, "mm"), 3650.0, 1e-6);
 }
 
 TEST_F(SpecificationLanesTest, LfdSectionLanes) {
@@ -85,9 +85,9 @@ TEST_F(SpecificationLanesTest, LfdSectionLanes) {
     SCOPED_TRACE(c.feet);
     double lanes = 0.0;
     double laneWidth = 0.0;
-    spec().calcLanesLFD(unitConverter.toInternal(c.feet, "ft"), lanes, laneWidth);
+    spec().calcLanesLFD(unitConverter.toInternalSymbol(c.feet, "ft"), lanes, laneWidth);
     EXPECT_NEAR(lanes, c.lanes, kTolerance);
-    EXPECT_NEAR(unitConverter.fromInternal(laneWidth, "ft"), c.laneWidth, kTolerance * c.laneWidth);
+    EXPECT_NEAR(unitConverter.fromInternalSymbol(laneWidth, "ft"), c.laneWidth, kTolerance * c.laneWidth);
   }
 }
 
@@ -135,8 +135,8 @@ TEST_F(SpecificationLanesTest, DynamicLoadAllowance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(specKindName(c.kind)) + " " + c.category + " " + std::to_string(c.feet));
     use(ModelEnvironment::kSI, c.kind);
-    EXPECT_NEAR(spec().calcDynamicLoadAllowance(c.category, unitConverter.toInternal(c.feet, "ft")), c.factor,
-                kTolerance);
+    EXPECT_NEAR(spec().calcDynamicLoadAllowance(c.category, unitConverter.toInternalSymbol(c.feet, "ft")),
+                c.factor, kTolerance);
   }
 }
 

@@ -53,7 +53,7 @@ class ConnectionSpringAxesTest : public ::testing::Test {
     bridge.spans[1]->setNumHinges(1);
   }
 
-  static double deg(double degrees) { return unitConverter.toInternal(degrees, "deg"); }
+  static double deg(double degrees) { return unitConverter.toInternalSymbol(degrees, "deg"); }
 
   ModelEnvironment environment;
   BridgeModel* model = nullptr;

@@ -88,7 +88,7 @@ void rewriteDocumentsOnce() {
 
 ResultInfo* findItem(const ResultInfo& node, int id, int parameter) {
   for (ResultInfo* child : node.getChildren()) {
-    if (child->getId() == id && !child->hasChildren() &&
+    if (result_item::number(child->getId()) == id && !child->hasChildren() &&
         (parameter == AnalysedBridge::kAnyParameter || child->getParameter() == parameter))
       return child;
     if (ResultInfo* found = findItem(*child, id, parameter)) return found;

@@ -59,7 +59,7 @@ class SpecificationParts : public AppParts, public PartLifeCycle {
   PersistentObject& persistentOf(LoadManager&) override { throw std::logic_error("no load manager here"); }
 
   double parseDefaultValue(const std::string& text) override {
-    const double value = unitConverter.parseValue(text, "");
+    const double value = unitConverter.parseValue(text);
     if (unitConverter.hasError()) throw std::logic_error("bad default value text: " + text);
     return value;
   }

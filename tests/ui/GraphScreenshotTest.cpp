@@ -123,7 +123,7 @@ TEST_F(GraphScreenshot, TheCableGraph) {
   AppManager& manager = bridge.manager();
   ResultInfo* root = manager.getResultInfo();
   auto leaf = std::make_unique<ResultInfo>();
-  leaf->init("Cable 1 - Force Coefficients", true, true, root, 43, 0);
+  leaf->init("Cable 1 - Force Coefficients", true, true, root, result_item::kPrestressForceCoefficients, 0);
   ResultInfo* item = leaf.get();
   root->addChild(std::move(leaf));
   GraphManager& graphs = *manager.getGraphManager();
@@ -196,7 +196,7 @@ TEST_F(GraphScreenshot, TheAxesSymbol) {
 namespace {
 
 const ResultInfo* firstLeaf(const ResultInfo& node, int id) {
-  if (node.getId() == id && !node.hasChildren()) return &node;
+  if (result_item::number(node.getId()) == id && !node.hasChildren()) return &node;
   for (const ResultInfo* child : node.getChildren())
     if (const ResultInfo* found = firstLeaf(*child, id)) return found;
   return nullptr;

@@ -20,7 +20,7 @@ class ConverterRoundTripTest : public UserUnitsTest {
   UnitConverter& conv = unitConverter;
 };
 
-const char* const kKeys[UnitsCfg::kQuantityCount] = {unit_key::kMajorLength,
+constexpr UnitKey kKeys[UnitsCfg::kQuantityCount] = {unit_key::kMajorLength,
                                                      unit_key::kMinorLength,
                                                      unit_key::kArea,
                                                      unit_key::kVolume,
@@ -64,13 +64,13 @@ TEST_F(ConverterRoundTripTest, EveryDisplayedValueReadsBackWithinItsPrecision) {
         tolerance = 0.5 * std::pow(10.0, -decimals) / 3600.0 * std::numbers::pi / 180.0;
       else
         // The slope, not the value of 1: temperatures have an offset.
-        tolerance =
-            0.5 * std::pow(10.0, -decimals) /
-            std::fabs(conv.fromInternal(1.0, unit->getSymbol()) - conv.fromInternal(0.0, unit->getSymbol()));
+        tolerance = 0.5 * std::pow(10.0, -decimals) /
+                    std::fabs(conv.fromInternalSymbol(1.0, unit->getSymbol()) -
+                              conv.fromInternalSymbol(0.0, unit->getSymbol()));
       for (const double x : kValues) {
         const std::string text = conv.formatValue(x, kKeys[q]);
-        SCOPED_TRACE(std::string(kKeys[q]) + " in " + unit->getName() + ": " + std::to_string(x) + " -> " +
-                     text);
+        SCOPED_TRACE(std::string(kKeys[q].text()) + " in " + unit->getName() + ": " + std::to_string(x) +
+                     " -> " + text);
         ASSERT_FALSE(conv.hasError()) << conv.getError();
         const double back = conv.parseValue(text, kKeys[q]);
         ASSERT_FALSE(conv.hasError()) << conv.getError();
@@ -98,10 +98,11 @@ TEST_F(ConverterRoundTripTest, FeetInchTextsWithFractionsRead) {
       {"  5'-6 1/2\"  ", 5.0 + 6.5 / 12.0},
       {"5'-6\"", 5.5},
   };
-  for (const char* key : {unit_key::kMajorLength.text(), unit_key::kMinorLength.text(), "ft-in"}) {
+  for (const KeyOrSymbol key :
+       {KeyOrSymbol(unit_key::kMajorLength), KeyOrSymbol(unit_key::kMinorLength), KeyOrSymbol("ft-in")}) {
     for (const FeetInchCase& fc : cases) {
-      SCOPED_TRACE(std::string(fc.text) + " | " + key);
-      EXPECT_NEAR(conv.parseValue(fc.text, key), fc.feet, 1e-15);
+      SCOPED_TRACE(std::string(fc.text) + " | " + unitName(key));
+      EXPECT_NEAR(parseIn(conv, fc.text, key), fc.feet, 1e-15);
       EXPECT_EQ(conv.getError(), "");
     }
   }
@@ -146,7 +147,7 @@ TEST_F(ConverterRoundTripTest, QuadrantBearingsReadUnderTheBearingKey) {
 
 struct RefusedCase {
   const char* text;
-  const char* key;
+  KeyOrSymbol key;
   const char* error;
 };
 
@@ -168,8 +169,8 @@ TEST_F(ConverterRoundTripTest, TextsOutsideTheFeetInchFormParseAsBefore) {
       {"5'-6 1/2\"", "ft", "Units don't match:  ft-in and ft"},
   };
   for (const RefusedCase& rc : cases) {
-    SCOPED_TRACE(std::string(rc.text) + " | " + rc.key);
-    conv.parseValue(rc.text, rc.key);
+    SCOPED_TRACE(std::string(rc.text) + " | " + unitName(rc.key));
+    parseIn(conv, rc.text, rc.key);
     EXPECT_EQ(conv.getError(), rc.error);
   }
   EXPECT_EQ(conv.parseValue("12 ft 1/2\"", unit_key::kMajorLength), 12.0);

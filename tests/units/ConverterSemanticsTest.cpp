@@ -105,17 +105,17 @@ TEST_F(ConverterSemanticsTest, EveryUnitWordReachesAUnitOfItsQuantity) {
     std::string symbol;
     EXPECT_EQ(conv.parseUnit(wc.word, index, symbol), "");
     EXPECT_EQ(index, wc.index);
-    const double internal = conv.toInternal(1.0, wc.word);
+    const double internal = conv.toInternalSymbol(1.0, wc.word);
     EXPECT_EQ(conv.getError(), "");
     EXPECT_NEAR(internal, wc.internalOfOne, std::abs(wc.internalOfOne) * 1e-12);
-    EXPECT_NEAR(conv.fromInternal(internal, wc.word), 1.0, 1e-12);
+    EXPECT_NEAR(conv.fromInternalSymbol(internal, wc.word), 1.0, 1e-12);
     EXPECT_EQ(conv.getError(), "");
   }
 }
 
 TEST_F(ConverterSemanticsTest, TemperatureOffsetsApplyInBothDirections) {
   useSI();
-  EXPECT_DOUBLE_EQ(conv.toInternal(0.0, "°C"), 32.0);
+  EXPECT_DOUBLE_EQ(conv.toInternalSymbol(0.0, "°C"), 32.0);
   EXPECT_DOUBLE_EQ(conv.parseValue("-40", unit_key::kTemperature), -40.0);
   EXPECT_DOUBLE_EQ(conv.parseValue("100 °f", unit_key::kTemperature), 100.0);
   EXPECT_DOUBLE_EQ(conv.fromInternal(32.0, unit_key::kTemperature), 0.0);
@@ -127,7 +127,7 @@ TEST_F(ConverterSemanticsTest, TemperatureOffsetsApplyInBothDirections) {
 TEST_F(ConverterSemanticsTest, ParseValueComparesUnitsAndQuantities) {
   struct Case {
     const char* text;
-    const char* key;
+    KeyOrSymbol key;
     double value;
     const char* error;
   };
@@ -162,8 +162,8 @@ TEST_F(ConverterSemanticsTest, ParseValueComparesUnitsAndQuantities) {
       {"10 kip per pier", unit_key::kForce, 10000.0, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + " | " + c.key);
-    EXPECT_NEAR(conv.parseValue(c.text, c.key), c.value, std::abs(c.value) * 1e-14);
+    SCOPED_TRACE(std::string(c.text) + " | " + unitName(c.key));
+    EXPECT_NEAR(parseIn(conv, c.text, c.key), c.value, std::abs(c.value) * 1e-14);
     EXPECT_EQ(conv.getError(), c.error);
   }
 }
@@ -172,12 +172,12 @@ TEST_F(ConverterSemanticsTest, ParseValueComparesUnitsAndQuantities) {
 TEST_F(ConverterSemanticsTest, AUnitWithoutANumberIsRefused) {
   struct Case {
     const char* text;
-    const char* key;
+    KeyOrSymbol key;
   };
   const Case cases[] = {{"kip", unit_key::kForce}, {"ft 12", unit_key::kMajorLength}, {"kip", ""}, {"force", ""}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + " | " + c.key);
-    EXPECT_EQ(conv.parseValue(c.text, c.key), 0.0);
+    SCOPED_TRACE(std::string(c.text) + " | " + unitName(c.key));
+    EXPECT_EQ(parseIn(conv, c.text, c.key), 0.0);
     EXPECT_EQ(conv.getError(), "Missing value");
   }
   // No words at all stays an empty field: 0.0 without error.
@@ -204,7 +204,7 @@ TEST_F(ConverterSemanticsTest, PlainNumbersFollowTheChosenTextFormUnits) {
 TEST_F(ConverterSemanticsTest, AValueThatRoundsToZeroIsWrittenWithoutSign) {
   struct Case {
     double value;
-    const char* quantity;
+    UnitKey quantity;
     int decimals;
     const char* expected;
   };
@@ -216,7 +216,8 @@ TEST_F(ConverterSemanticsTest, AValueThatRoundsToZeroIsWrittenWithoutSign) {
       {-0.001, unit_key::kMajorLength, 2, "0.00 ft"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(conv.formatValue(c.value, c.quantity, true, c.decimals), c.expected) << c.value << " " << c.quantity;
+    EXPECT_EQ(conv.formatValue(c.value, c.quantity, true, c.decimals), c.expected)
+        << c.value << " " << c.quantity.text();
   const UnitCatalogue& catalogue = unitCatalogue();
   us_.setUnit(0, &catalogue.architectural);
   us_.setUnit(16, &catalogue.degreeMinuteSecond);
@@ -232,13 +233,13 @@ TEST_F(ConverterSemanticsTest, FormatValueWritesEachQuantityInTheUserUnit) {
   EXPECT_EQ(conv.formatValue(2000.0, unit_key::kMoment, true, -1), "2.0 kip·ft");
   EXPECT_EQ(conv.formatValue(1.0, unit_key::kPerLength, true, -1), "1.000000 /ft");
   EXPECT_EQ(conv.formatValue(150.0, unit_key::kHeaviness, true, -1), "0.1500 kip/ft³");
-  EXPECT_EQ(conv.formatValue(1.0, "kN-m", true, -1), "0.00 kN·m");
-  EXPECT_EQ(conv.formatValue(1.0, "kN-m", true, 4), "0.0014 kN·m");
+  EXPECT_EQ(conv.formatValueSymbol(1.0, "kN-m", true, -1), "0.00 kN·m");
+  EXPECT_EQ(conv.formatValueSymbol(1.0, "kN-m", true, 4), "0.0014 kN·m");
   useSI();
   EXPECT_EQ(conv.formatValue(4.656768796751315, unit_key::kHeaviness, true, -1), "2400.00 kg/m³");
   EXPECT_EQ(conv.formatValue(1.0, unit_key::kMinorLength, false, 1), "304.8");
   EXPECT_EQ(conv.formatValue(1000.0, unit_key::kStress, true, -1), "0.05 MPa");
-  EXPECT_EQ(conv.formatValue(1000.0, "kPa", true, -1), "47.880 kPa");
+  EXPECT_EQ(conv.formatValueSymbol(1000.0, "kPa", true, -1), "47.880 kPa");
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -246,13 +247,13 @@ TEST_F(ConverterSemanticsTest, FormatValueWritesEachQuantityInTheUserUnit) {
 TEST_F(ConverterSemanticsTest, FormattingFollowsThePrecisionTable) {
   setDigitGroupSeparator(',');
   setDefaultPrecision(3);
-  EXPECT_EQ(conv.formatValue(1234567.0, "lb", true, -1), "1,234,567.000 lb");
+  EXPECT_EQ(conv.formatValueSymbol(1234567.0, "lb", true, -1), "1,234,567.000 lb");
   EXPECT_EQ(conv.formatValue(-123456.0, unit_key::kForce, true, -1), "-123.5 kip");
   UnitValue grouped(13, 0.0);
   EXPECT_EQ(grouped.parseText("1,234 psi"), "");
   EXPECT_DOUBLE_EQ(grouped.getValue(), 1234.0 * 144.0);
   setDigitGroupSeparator(0);
-  EXPECT_EQ(conv.formatValue(1234567.0, "lb", true, 1), "1234567.0 lb");
+  EXPECT_EQ(conv.formatValueSymbol(1234567.0, "lb", true, 1), "1234567.0 lb");
   setUnitPrecision(&unitCatalogue().kip, 0);
   EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, -1), "10 kip");
   EXPECT_FALSE(conv.hasError());
@@ -276,12 +277,12 @@ TEST_F(ConverterSemanticsTest, DisplayPrecisionOfTypedUnits) {
   const Case cases[] = {{"m", 3},       {"35.0 m", 3}, {"mm", 0},   {"kip-ft", 1}, {"kip·ft", 1}, {"kN-m", 2},
                         {"kPa", 3},     {"psi", 0},    {"rad", 4},  {"deg", 4},    {"45 °", 4},   {"dms", 2},
                         {"kip/ft3", 4}, {"/m", 6},     {"/mm", 6},  {"/in", 6},    {"m2", 2},     {"°F", 2},
-                        {"12.5", 2},    {"", 2},       {unit_key::kAngle, 2}};
-  conv.parseValue("10", "furlong");
+                        {"12.5", 2},    {"", 2},       {"angle", 2}};
+  conv.parseValueSymbol("10", "furlong");
   const std::string before = conv.getError();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(conv.getDisplayPrecision(c.text), c.decimals);
+    EXPECT_EQ(conv.getDisplayPrecisionSymbol(c.text), c.decimals);
   }
   // Asking for decimals leaves the last conversion's error where it was.
   EXPECT_EQ(conv.getError(), before);
@@ -291,7 +292,7 @@ TEST_F(ConverterSemanticsTest, EachConversionClearsTheErrorAndMasksOnlySetIt) {
   conv.parseValue("10 kN", unit_key::kMajorLength);
   ASSERT_TRUE(conv.hasError());
   // A successful mask does not clear an earlier error; only the four conversions do.
-  conv.maskUnit("STRESS", "psf");
+  conv.maskUnit(unit_key::kStress, "psf");
   EXPECT_TRUE(conv.hasError());
   EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "psf");
   EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kForce), "kip");
@@ -307,12 +308,12 @@ TEST_F(ConverterSemanticsTest, EachConversionClearsTheErrorAndMasksOnlySetIt) {
   EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "psf");
 
   const auto failThenSucceed = [&](auto&& succeed) {
-    conv.toInternal(1.0, "xyz");
+    conv.toInternalSymbol(1.0, "xyz");
     ASSERT_TRUE(conv.hasError());
     succeed();
     EXPECT_FALSE(conv.hasError());
   };
-  failThenSucceed([&] { conv.toInternal(1.0, "kip"); });
+  failThenSucceed([&] { conv.toInternalSymbol(1.0, "kip"); });
   failThenSucceed([&] { conv.parseValue("1", unit_key::kForce); });
   failThenSucceed([&] { conv.fromInternal(1.0, unit_key::kForce); });
   failThenSucceed([&] { conv.formatValue(1.0, unit_key::kForce); });

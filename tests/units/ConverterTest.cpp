@@ -78,13 +78,13 @@ TEST_F(ConverterTest, TypeCompatibilityGroups) {
   EXPECT_FALSE(UnitConverter::areTypesCompatible(11, 11));
   EXPECT_FALSE(UnitConverter::areTypesCompatible(0, 2));
   EXPECT_FALSE(UnitConverter::areTypesCompatible(-1, -1));
-  EXPECT_EQ(UnitConverter::getUnitType("Stiffness_Coupling"), 22);
-  EXPECT_EQ(UnitConverter::getUnitType("furlong"), -1);
+  EXPECT_EQ(UnitConverter::getUnitTypeOfText("Stiffness_Coupling"), 22);
+  EXPECT_EQ(UnitConverter::getUnitTypeOfText("furlong"), -1);
 }
 
 struct ValueCase {
   const char* text;
-  const char* key;
+  KeyOrSymbol key;
   double value;
   const char* error;
 };
@@ -117,8 +117,8 @@ TEST_F(ConverterTest, ParseValueWithTheUSPreset) {
       {"10 kip", "", 10000.0, ""},
   };
   for (const ValueCase& vc : cases) {
-    SCOPED_TRACE(std::string(vc.text) + " | " + vc.key);
-    EXPECT_NEAR(conv.parseValue(vc.text, vc.key), vc.value, std::abs(vc.value) * 1e-15);
+    SCOPED_TRACE(std::string(vc.text) + " | " + unitName(vc.key));
+    EXPECT_NEAR(parseIn(conv, vc.text, vc.key), vc.value, std::abs(vc.value) * 1e-15);
     EXPECT_EQ(conv.getError(), vc.error);
     EXPECT_EQ(conv.hasError(), std::string(vc.error) != "");
   }
@@ -133,7 +133,7 @@ TEST_F(ConverterTest, ParseValueFollowsTheUserPreset) {
 
 TEST_F(ConverterTest, AnUnknownUnitWordIsRefusedWithItsMessage) {
   // The fault: a word the unit table knows but the quantity lacks used to come back as infinity.
-  EXPECT_EQ(conv.fromInternal(1.0, "oF"), 0.0);
+  EXPECT_EQ(conv.fromInternalSymbol(1.0, "oF"), 0.0);
   EXPECT_EQ(conv.getError(), "Invalid units string oF");
   conv.maskUnit(unit_key::kStress, "furlong");
   EXPECT_EQ(conv.fromInternal(1.0, unit_key::kStress), 0.0);
@@ -152,8 +152,8 @@ TEST_F(ConverterTest, AttachedDegreeSignReadsAsDegrees) {
       {"45°", "rad", 0.0, "Units don't match:  dms and rad"},
   };
   for (const ValueCase& vc : cases) {
-    SCOPED_TRACE(std::string(vc.text) + " | " + vc.key);
-    EXPECT_NEAR(conv.parseValue(vc.text, vc.key), vc.value, 1e-16);
+    SCOPED_TRACE(std::string(vc.text) + " | " + unitName(vc.key));
+    EXPECT_NEAR(parseIn(conv, vc.text, vc.key), vc.value, 1e-16);
     EXPECT_EQ(conv.getError(), vc.error);
   }
 }
@@ -173,8 +173,8 @@ TEST_F(ConverterTest, HeavinessOfTheOtherKindKeepsTheDisplayKind) {
 
 TEST_F(ConverterTest, FeetInchKeyTakesAPlainNumberInFeet) {
   useSI();
-  EXPECT_EQ(conv.parseValue("5.5", "ft-in"), 5.5);
-  EXPECT_EQ(conv.parseValue("5'-6\"", "ft-in"), 5.5);
+  EXPECT_EQ(conv.parseValueSymbol("5.5", "ft-in"), 5.5);
+  EXPECT_EQ(conv.parseValueSymbol("5'-6\"", "ft-in"), 5.5);
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -204,18 +204,18 @@ TEST_F(ConverterTest, LongTextsParseInLinearTime) {
 }
 
 TEST_F(ConverterTest, ToAndFromInternal) {
-  EXPECT_EQ(conv.fromInternal(1.0, "kN"), 0.004448221615260499);
+  EXPECT_EQ(conv.fromInternalSymbol(1.0, "kN"), 0.004448221615260499);
   EXPECT_EQ(conv.fromInternal(10000.0, unit_key::kForce), 10.0);
-  EXPECT_EQ(conv.fromInternal(212.0, "°C"), 100.0);
-  EXPECT_EQ(conv.toInternal(1.0, "kip"), 1000.0);
+  EXPECT_EQ(conv.fromInternalSymbol(212.0, "°C"), 100.0);
+  EXPECT_EQ(conv.toInternalSymbol(1.0, "kip"), 1000.0);
   EXPECT_EQ(conv.toInternal(10.0, unit_key::kForce), 10000.0);
   EXPECT_FALSE(conv.hasError());
-  EXPECT_EQ(conv.toInternal(1.0, "xyz"), 0.0);
+  EXPECT_EQ(conv.toInternalSymbol(1.0, "xyz"), 0.0);
   EXPECT_EQ(conv.getError(), "Unit not recognized:  xyz");
-  EXPECT_EQ(conv.fromInternal(1.0, ""), 0.0);
+  EXPECT_EQ(conv.fromInternalSymbol(1.0, ""), 0.0);
   EXPECT_EQ(conv.getError(), "Unit information does not exist:  ");
   // A success clears the previous error.
-  EXPECT_EQ(conv.fromInternal(1.0, "lb"), 1.0);
+  EXPECT_EQ(conv.fromInternalSymbol(1.0, "lb"), 1.0);
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -223,15 +223,15 @@ TEST_F(ConverterTest, FormatValue) {
   EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, -1), "10.0 kip");
   EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, 3), "10.000 kip");
   EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, false, -1), "10.0");
-  EXPECT_EQ(conv.formatValue(10000.0, "kN", true, -1), "44.48 kN");
+  EXPECT_EQ(conv.formatValueSymbol(10000.0, "kN", true, -1), "44.48 kN");
   EXPECT_EQ(conv.formatValue(5.5, unit_key::kMajorLength, true, -1), "5.50 ft");
-  EXPECT_EQ(conv.formatValue(5.5, "ft-in", true, -1), "5'-6\"");
-  EXPECT_EQ(conv.formatValue(5.0 + 6.5 / 12.0, "ft-in", true, 4), "5'-6 1/2\"");
-  EXPECT_EQ(conv.formatValue(0.7853981633974483, "dms", true, 0), "45°0'0\"");
+  EXPECT_EQ(conv.formatValueSymbol(5.5, "ft-in", true, -1), "5'-6\"");
+  EXPECT_EQ(conv.formatValueSymbol(5.0 + 6.5 / 12.0, "ft-in", true, 4), "5'-6 1/2\"");
+  EXPECT_EQ(conv.formatValueSymbol(0.7853981633974483, "dms", true, 0), "45°0'0\"");
   // A unit word the quantity lacks shows the user's unit without symbol, marked with "?".
-  EXPECT_EQ(conv.formatValue(50.0, "oF", true, -1), "50.00?");
+  EXPECT_EQ(conv.formatValueSymbol(50.0, "oF", true, -1), "50.00?");
   EXPECT_FALSE(conv.hasError());
-  EXPECT_EQ(conv.formatValue(1.0, "xyz", true, -1), "0.0");
+  EXPECT_EQ(conv.formatValueSymbol(1.0, "xyz", true, -1), "0.0");
   EXPECT_EQ(conv.getError(), "Unit not recognized:  xyz");
   useSI();
   EXPECT_EQ(conv.formatValue(10.0, unit_key::kMajorLength, true, -1), "3.048 m");
@@ -239,11 +239,11 @@ TEST_F(ConverterTest, FormatValue) {
 }
 
 TEST_F(ConverterTest, DisplayPrecisionOfUnitTexts) {
-  EXPECT_EQ(conv.getDisplayPrecision("kip"), 1);
-  EXPECT_EQ(conv.getDisplayPrecision("ft-in"), 3);
+  EXPECT_EQ(conv.getDisplayPrecisionSymbol("kip"), 1);
+  EXPECT_EQ(conv.getDisplayPrecisionSymbol("ft-in"), 3);
   EXPECT_EQ(conv.getDisplayPrecision(unit_key::kForce), 2);
-  EXPECT_EQ(conv.getDisplayPrecision("psi"), 0);
-  EXPECT_EQ(conv.getDisplayPrecision("xyz"), 2);
+  EXPECT_EQ(conv.getDisplayPrecisionSymbol("psi"), 0);
+  EXPECT_EQ(conv.getDisplayPrecisionSymbol("xyz"), 2);
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -262,10 +262,6 @@ TEST_F(ConverterTest, MasksStandInForTheUserUnitNewestFirst) {
   EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "ksi");
   conv.unmaskUnit(unit_key::kStress);
   EXPECT_EQ(conv.getError(), "Unable to find unit type to unmask");
-  conv.maskUnit("furlong", "psf");
-  EXPECT_EQ(conv.getError(), "Unknown unit type while masking");
-  conv.unmaskUnit("furlong");
-  EXPECT_EQ(conv.getError(), "Unknown unit type while un-masking");
 }
 
 }  // namespace

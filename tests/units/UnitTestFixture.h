@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitsCfg.h"
 
 // Installs a preset as the user's unit configuration and restores the process-wide unit state
@@ -22,3 +26,19 @@ class UserUnitsTest : public ::testing::Test {
   UnitsCfg si_{UnitsCfg::kPresetSI};
   UnitsCfg us_{UnitsCfg::kPresetUS};
 };
+
+// The unit of a row of a conversion table: a key, or a unit symbol as a file or the user gives it
+// ("" for a value text that names its own unit).
+using KeyOrSymbol = std::variant<UnitKey, const char*>;
+
+inline std::string unitName(const KeyOrSymbol& unit) {
+  if (const UnitKey* key = std::get_if<UnitKey>(&unit)) return key->text();
+  return std::get<const char*>(unit);
+}
+
+// The value text read by the converter's form for the row's unit.
+inline double parseIn(UnitConverter& conv, const std::string& text, const KeyOrSymbol& unit) {
+  if (const UnitKey* key = std::get_if<UnitKey>(&unit)) return conv.parseValue(text, *key);
+  const char* symbol = std::get<const char*>(unit);
+  return *symbol == '\0' ? conv.parseValue(text) : conv.parseValueSymbol(text, symbol);
+}
