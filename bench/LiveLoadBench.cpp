@@ -151,7 +151,10 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
   const HL93 hl93 = designLoads();
   placeSupports(loader, model);
   Digest digest;
+  digest.setDump(dumpFile());
+  int pointIndex = 0;
   for (BridgePoint* point : spanPoints(model)) {
+    ++pointIndex;
     auto fetch = Clock::now();
     TransportInfluence request;
     request.setPoint(point);
@@ -169,6 +172,8 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
       for (char sign : {'+', '-'}) {
         const live_search::Selection selection = live_search::selectionFor(sign, false, false, {});
         loader.selectLine(component, selection.mode, selection.sense);
+        digest.setContext("point " + std::to_string(pointIndex) + " component " + std::to_string(component) +
+                          " sign " + sign);
         const TruckResponse truck = loader.loadTruck(*hl93.truck);
         const TruckResponse tandem = loader.loadTruck(*hl93.tandem);
         const LaneResponse lane = loader.loadLane(*hl93.lane);
@@ -386,8 +391,9 @@ bool reportFactoring() {
 
 // For profiling: the live-load stage alone on one bridge, after its solve, with its time and
 // digest. Usage: bench_live_load --stage SPANS [ROUNDS]; with ORVALE_LIVE_DUMP=FILE every response
-// the digest takes is written to FILE too, one a line in the digest's order (hexadecimal figures),
-// so that where two builds' digests differ a plain diff of their files says which entries and how.
+// the digest takes (here, with --engine and with --vehicles) is written to FILE too, one a line in
+// the digest's order (hexadecimal figures), so that where two builds' digests differ a plain diff
+// of their files says which entries and how.
 int runStageOnly(int spans, int rounds) {
   const SolvedBridge solved = solveBest(spans, 1);
   for (int round = 0; round < rounds; ++round) {
@@ -571,9 +577,12 @@ int runEveryVehicle(int spans) {
     libraries.push_back(std::move(spec));
   }
   Digest digest;
+  digest.setDump(dumpFile());
   const auto start = Clock::now();
   std::size_t searches = 0;
+  int pointIndex = 0;
   for (BridgePoint* point : spanPoints(*solved.model)) {
+    ++pointIndex;
     TransportInfluence request;
     request.setPoint(point);
     solved.structure->provideData(request);
@@ -587,6 +596,9 @@ int runEveryVehicle(int spans) {
             live_search::Selection{live_search::LineMode::wholeLine, live_search::Sense::greatest},
             live_search::Selection{live_search::LineMode::wholeLine, live_search::Sense::least}}) {
         loader.selectLine(component, selection.mode, selection.sense);
+        digest.setContext("point " + std::to_string(pointIndex) + " component " + std::to_string(component) +
+                          " mode " + std::to_string(static_cast<int>(selection.mode)) + " sense " +
+                          std::to_string(static_cast<int>(selection.sense)));
         for (LongTruck* truck : trucks) {
           digest.add(loader.loadTruck(*truck));
           ++searches;
