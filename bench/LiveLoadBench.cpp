@@ -66,6 +66,16 @@ struct Lines {
 
 // A digest of every returned response, so a faster engine can be checked to answer exactly as
 // before: every bit of every figure, and the truck and lane by name.
+// Where ORVALE_LIVE_DUMP names a file, the stage's responses are written there too, one a line,
+// every figure exactly (hexadecimal), so two builds can be compared entry by entry.
+std::FILE* dumpFile() {
+  static std::FILE* file = [] {
+    const char* path = std::getenv("ORVALE_LIVE_DUMP");
+    return path != nullptr && *path != '\0' ? std::fopen(path, "w") : nullptr;
+  }();
+  return file;
+}
+
 class Digest {
  public:
   void add(const void* bytes, std::size_t size) {
@@ -83,6 +93,17 @@ class Digest {
     for (double v : r.axleResponses) add(v);
     for (double v : r.axlePositions) add(v);
     for (int v : r.axleCounted) add(v);
+    if (std::FILE* out = dump_) {
+      std::fprintf(out, "%s T %s %d value %a factor %a at", context_.c_str(),
+                   r.truck != nullptr ? r.truck->getName().c_str() : "-",
+                   static_cast<int>(r.forward) + 2 * static_cast<int>(r.factored), r.value, r.factor);
+      for (double v : r.axlePositions) std::fprintf(out, " %a", v);
+      std::fprintf(out, " reads");
+      for (double v : r.axleResponses) std::fprintf(out, " %a", v);
+      std::fprintf(out, " counted");
+      for (int v : r.axleCounted) std::fprintf(out, " %d", v);
+      std::fprintf(out, "\n");
+    }
   }
   void add(const LaneResponse& r) {
     add(static_cast<int>(r.lane != nullptr) + 2 * static_cast<int>(r.factored));
@@ -90,7 +111,17 @@ class Digest {
     add(r.factor);
     for (double v : r.regionStarts) add(v);
     for (double v : r.regionEnds) add(v);
+    if (std::FILE* out = dump_) {
+      std::fprintf(out, "%s L %d value %a factor %a regions", context_.c_str(),
+                   static_cast<int>(r.lane != nullptr) + 2 * static_cast<int>(r.factored), r.value, r.factor);
+      for (std::size_t i = 0; i < r.regionStarts.size() && i < r.regionEnds.size(); ++i)
+        std::fprintf(out, " %a..%a", r.regionStarts[i], r.regionEnds[i]);
+      std::fprintf(out, "\n");
+    }
   }
+  // What the next responses are for, in the dump.
+  void setDump(std::FILE* out) { dump_ = out; }
+  void setContext(std::string context) { context_ = std::move(context); }
   template <class T>
   void add(const std::vector<T>& list) {
     add(static_cast<int>(list.size()));
@@ -100,6 +131,8 @@ class Digest {
 
  private:
   std::uint64_t hash_ = 14695981039346656037ULL;
+  std::FILE* dump_ = nullptr;
+  std::string context_;
 };
 
 struct EngineRun {
@@ -118,7 +151,10 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
   const HL93 hl93 = designLoads();
   placeSupports(loader, model);
   Digest digest;
+  digest.setDump(dumpFile());
+  int pointIndex = 0;
   for (BridgePoint* point : spanPoints(model)) {
+    ++pointIndex;
     auto fetch = Clock::now();
     TransportInfluence request;
     request.setPoint(point);
@@ -136,6 +172,8 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
       for (char sign : {'+', '-'}) {
         const live_search::Selection selection = live_search::selectionFor(sign, false, false, {});
         loader.selectLine(component, selection.mode, selection.sense);
+        digest.setContext("point " + std::to_string(pointIndex) + " component " + std::to_string(component) +
+                          " sign " + sign);
         const TruckResponse truck = loader.loadTruck(*hl93.truck);
         const TruckResponse tandem = loader.loadTruck(*hl93.tandem);
         const LaneResponse lane = loader.loadLane(*hl93.lane);
@@ -166,17 +204,24 @@ struct LiveStageRun {
 // Every live-load envelope and column reaction the stage computed, in the results' own order.
 std::uint64_t digestLiveResults(const LoadManager& loads) {
   Digest digest;
+  digest.setDump(dumpFile());
   const auto* results = dynamic_cast<const UnfactoredLoadResults*>(loads.getUnfactoredLoads());
   if (results == nullptr) return 0;
   std::vector<LiveLoadVehicle*> vehicles;
   std::vector<int> flags;
   loads.getVehicles(vehicles, flags);
+  int member = 0;
   for (const UnfactoredLoad* result : results->getMemberResults()) {
     const auto* live = dynamic_cast<const UnfactLoadLive*>(result);
     if (live == nullptr) continue;
     digest.add(live->getImpactFactor());
+    ++member;
+    int caseIndex = 0;
     for (const LoadCase* loadCase : loads.getLoadCasesAtPoint(*live->getPoint())) {
+      ++caseIndex;
       for (bool impact : {true, false}) {
+        digest.setContext("member " + std::to_string(member) + " case " + std::to_string(caseIndex) + " impact " +
+                          std::to_string(static_cast<int>(impact)));
         std::vector<TruckResponse> trucks;
         std::vector<LaneResponse> lanes;
         live->getEnvelope(*loadCase, impact, trucks, lanes);
@@ -185,9 +230,11 @@ std::uint64_t digestLiveResults(const LoadManager& loads) {
       }
     }
   }
+  int reaction = 0;
   for (const UnfactoredReac* result : results->getReactionResults()) {
     const auto* live = dynamic_cast<const UnfactReacLive*>(result);
     if (live == nullptr) continue;
+    ++reaction;
     const int index = live->getLoadType()->getLoadTypeIX();
     const int entries = index >= 0 && index < static_cast<int>(vehicles.size())
                             ? vehicles[static_cast<std::size_t>(index)]->getNumEnvelopeVehicles()
@@ -196,6 +243,8 @@ std::uint64_t digestLiveResults(const LoadManager& loads) {
       for (const ColumnEnd end : kColumnEnds) {
         digest.add(live->getControllingEntry(end, *loadCase));
         for (int entry = -1; entry < entries; ++entry) {
+          digest.setContext("reaction " + std::to_string(reaction) + " end " + std::to_string(static_cast<int>(end)) +
+                            " entry " + std::to_string(entry));
           std::vector<TruckResponse> trucks;
           std::vector<LaneResponse> lanes;
           live->getColumnReactions(end, entry, *loadCase, trucks, lanes);
@@ -341,7 +390,10 @@ bool reportFactoring() {
 }  // namespace
 
 // For profiling: the live-load stage alone on one bridge, after its solve, with its time and
-// digest. Usage: bench_live_load --stage SPANS [ROUNDS]
+// digest. Usage: bench_live_load --stage SPANS [ROUNDS]; with ORVALE_LIVE_DUMP=FILE every response
+// the digest takes (here, with --engine and with --vehicles) is written to FILE too, one a line in
+// the digest's order (hexadecimal figures), so that where two builds' digests differ a plain diff
+// of their files says which entries and how.
 int runStageOnly(int spans, int rounds) {
   const SolvedBridge solved = solveBest(spans, 1);
   for (int round = 0; round < rounds; ++round) {
@@ -525,9 +577,12 @@ int runEveryVehicle(int spans) {
     libraries.push_back(std::move(spec));
   }
   Digest digest;
+  digest.setDump(dumpFile());
   const auto start = Clock::now();
   std::size_t searches = 0;
+  int pointIndex = 0;
   for (BridgePoint* point : spanPoints(*solved.model)) {
+    ++pointIndex;
     TransportInfluence request;
     request.setPoint(point);
     solved.structure->provideData(request);
@@ -541,6 +596,9 @@ int runEveryVehicle(int spans) {
             live_search::Selection{live_search::LineMode::wholeLine, live_search::Sense::greatest},
             live_search::Selection{live_search::LineMode::wholeLine, live_search::Sense::least}}) {
         loader.selectLine(component, selection.mode, selection.sense);
+        digest.setContext("point " + std::to_string(pointIndex) + " component " + std::to_string(component) +
+                          " mode " + std::to_string(static_cast<int>(selection.mode)) + " sense " +
+                          std::to_string(static_cast<int>(selection.sense)));
         for (LongTruck* truck : trucks) {
           digest.add(loader.loadTruck(*truck));
           ++searches;
