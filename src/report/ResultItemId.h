@@ -22,10 +22,31 @@ enum class Id : int {
   kDeadLoadBentReactions = 7,
   kDeadLoadAbutmentReactions = 8,
 
-  // Their items: the group's id plus a PlainLoadItem (10 to 15, 17 to 22, 24 to 29).
+  // Added dead, temperature and creep loads: each item at its group's id plus a PlainLoadItem
+  // (checked below).
   kAddedDeadLoad = 9,
+  kAddedDeadLoadFeDisplacements = 10,
+  kAddedDeadLoadFeForces = 11,
+  kAddedDeadLoadSpanForces = 12,
+  kAddedDeadLoadColumnForces = 13,
+  kAddedDeadLoadBentReactions = 14,
+  kAddedDeadLoadAbutmentReactions = 15,
+
   kTemperatureLoad = 16,
+  kTemperatureLoadFeDisplacements = 17,
+  kTemperatureLoadFeForces = 18,
+  kTemperatureLoadSpanForces = 19,
+  kTemperatureLoadColumnForces = 20,
+  kTemperatureLoadBentReactions = 21,
+  kTemperatureLoadAbutmentReactions = 22,
+
   kCreepLoad = 23,
+  kCreepLoadFeDisplacements = 24,
+  kCreepLoadFeForces = 25,
+  kCreepLoadSpanForces = 26,
+  kCreepLoadColumnForces = 27,
+  kCreepLoadBentReactions = 28,
+  kCreepLoadAbutmentReactions = 29,
 
   kLiveLoad = 30,
   kInfluenceLines = 31,
@@ -107,24 +128,24 @@ constexpr Id plainLoadItem(Id group, PlainLoadItem offset) {
   return static_cast<Id>(static_cast<int>(group) + static_cast<int>(offset));
 }
 
-// A plain load's items by name.
-inline constexpr Id kAddedDeadLoadFeDisplacements = plainLoadItem(kAddedDeadLoad, kFeDisplacements);
-inline constexpr Id kAddedDeadLoadFeForces = plainLoadItem(kAddedDeadLoad, kFeForces);
-inline constexpr Id kAddedDeadLoadSpanForces = plainLoadItem(kAddedDeadLoad, kSpanForces);
-inline constexpr Id kAddedDeadLoadColumnForces = plainLoadItem(kAddedDeadLoad, kColumnForces);
-inline constexpr Id kAddedDeadLoadBentReactions = plainLoadItem(kAddedDeadLoad, kBentReactions);
-inline constexpr Id kAddedDeadLoadAbutmentReactions = plainLoadItem(kAddedDeadLoad, kAbutmentReactions);
-inline constexpr Id kTemperatureLoadFeDisplacements = plainLoadItem(kTemperatureLoad, kFeDisplacements);
-inline constexpr Id kTemperatureLoadFeForces = plainLoadItem(kTemperatureLoad, kFeForces);
-inline constexpr Id kTemperatureLoadSpanForces = plainLoadItem(kTemperatureLoad, kSpanForces);
-inline constexpr Id kTemperatureLoadColumnForces = plainLoadItem(kTemperatureLoad, kColumnForces);
-inline constexpr Id kTemperatureLoadBentReactions = plainLoadItem(kTemperatureLoad, kBentReactions);
-inline constexpr Id kTemperatureLoadAbutmentReactions = plainLoadItem(kTemperatureLoad, kAbutmentReactions);
-inline constexpr Id kCreepLoadFeDisplacements = plainLoadItem(kCreepLoad, kFeDisplacements);
-inline constexpr Id kCreepLoadFeForces = plainLoadItem(kCreepLoad, kFeForces);
-inline constexpr Id kCreepLoadSpanForces = plainLoadItem(kCreepLoad, kSpanForces);
-inline constexpr Id kCreepLoadColumnForces = plainLoadItem(kCreepLoad, kColumnForces);
-inline constexpr Id kCreepLoadBentReactions = plainLoadItem(kCreepLoad, kBentReactions);
-inline constexpr Id kCreepLoadAbutmentReactions = plainLoadItem(kCreepLoad, kAbutmentReactions);
+// A plain load's items lie at its group's id plus their offset.
+static_assert(kAddedDeadLoadFeDisplacements == plainLoadItem(kAddedDeadLoad, kFeDisplacements));
+static_assert(kAddedDeadLoadFeForces == plainLoadItem(kAddedDeadLoad, kFeForces));
+static_assert(kAddedDeadLoadSpanForces == plainLoadItem(kAddedDeadLoad, kSpanForces));
+static_assert(kAddedDeadLoadColumnForces == plainLoadItem(kAddedDeadLoad, kColumnForces));
+static_assert(kAddedDeadLoadBentReactions == plainLoadItem(kAddedDeadLoad, kBentReactions));
+static_assert(kAddedDeadLoadAbutmentReactions == plainLoadItem(kAddedDeadLoad, kAbutmentReactions));
+static_assert(kTemperatureLoadFeDisplacements == plainLoadItem(kTemperatureLoad, kFeDisplacements));
+static_assert(kTemperatureLoadFeForces == plainLoadItem(kTemperatureLoad, kFeForces));
+static_assert(kTemperatureLoadSpanForces == plainLoadItem(kTemperatureLoad, kSpanForces));
+static_assert(kTemperatureLoadColumnForces == plainLoadItem(kTemperatureLoad, kColumnForces));
+static_assert(kTemperatureLoadBentReactions == plainLoadItem(kTemperatureLoad, kBentReactions));
+static_assert(kTemperatureLoadAbutmentReactions == plainLoadItem(kTemperatureLoad, kAbutmentReactions));
+static_assert(kCreepLoadFeDisplacements == plainLoadItem(kCreepLoad, kFeDisplacements));
+static_assert(kCreepLoadFeForces == plainLoadItem(kCreepLoad, kFeForces));
+static_assert(kCreepLoadSpanForces == plainLoadItem(kCreepLoad, kSpanForces));
+static_assert(kCreepLoadColumnForces == plainLoadItem(kCreepLoad, kColumnForces));
+static_assert(kCreepLoadBentReactions == plainLoadItem(kCreepLoad, kBentReactions));
+static_assert(kCreepLoadAbutmentReactions == plainLoadItem(kCreepLoad, kAbutmentReactions));
 
 }  // namespace result_item
