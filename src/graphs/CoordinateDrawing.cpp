@@ -1,7 +1,10 @@
 #include "graphs/CoordinateDrawing.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graphics/GraphicGroup.h"
 #include "graphics/GraphicLine.h"
@@ -25,6 +28,27 @@ const std::vector<GraphicElement*>* CoordinateDrawing::build() {
     made->setPointSize(8);
     group->add(std::move(made));
   };
+  // A shared label hangs a line under the point the arms end at, clear of the arms across it.
+  auto shared = [](const std::string& shown, const std::string& own, const Point2D& end) {
+    return shown == own ? end : end.offsetBy(0.0, -kSharedDrop);
+  };
+  // Two arms seen end on (east and west in an end view, north and south in an elevation) end at
+  // one point: their letters would print over each other, so the first of them carries both
+  // ("E / W") and the other none.
+  auto shownLabels = [](const std::vector<std::pair<std::string, Point2D>>& ends) {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      shown.push_back(ends[i].first);
+      for (std::size_t j = 0; j < i; ++j)
+        if (!shown[j].empty() && std::fabs(ends[j].second.getX() - ends[i].second.getX()) < kCoincident &&
+            std::fabs(ends[j].second.getY() - ends[i].second.getY()) < kCoincident) {
+          shown[j] += " / " + ends[i].first;
+          shown[i].clear();
+          break;
+        }
+    }
+    return shown;
+  };
   const double a = kArmLength;
   if (compass_) {
     const Point2D centre = at(0, 0, 0);
@@ -32,10 +56,12 @@ const std::vector<GraphicElement*>* CoordinateDrawing::build() {
       double x, y, z;
       const char* text;
     } arms[] = {{a, 0, 0, "E"}, {-a, 0, 0, "W"}, {0, 0, -a, "N"}, {0, 0, a, "S"}, {0, a, 0, "up"}};
-    for (const auto& arm : arms) {
-      const Point2D end = at(arm.x, arm.y, arm.z);
-      line(centre, end);
-      label(arm.text, end);
+    std::vector<std::pair<std::string, Point2D>> ends;
+    for (const auto& arm : arms) ends.emplace_back(arm.text, at(arm.x, arm.y, arm.z));
+    const std::vector<std::string> shown = shownLabels(ends);
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      line(centre, ends[i].second);
+      if (!shown[i].empty()) label(shown[i], shared(shown[i], ends[i].first, ends[i].second));
     }
   } else {
     const double c = kCubeEdge;
@@ -54,9 +80,10 @@ const std::vector<GraphicElement*>* CoordinateDrawing::build() {
     line(cabd, cab);
     line(cabd, cbd);
     line(cabd, cad);
-    label("X", x);
-    label("Y", y);
-    label("Z", z);
+    const std::vector<std::string> shown = shownLabels({{"X", x}, {"Y", y}, {"Z", z}});
+    if (!shown[0].empty()) label(shown[0], shared(shown[0], "X", x));
+    if (!shown[1].empty()) label(shown[1], shared(shown[1], "Y", y));
+    if (!shown[2].empty()) label(shown[2], shared(shown[2], "Z", z));
   }
   addElement(std::move(group));
   return elementList();

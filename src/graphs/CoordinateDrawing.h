@@ -15,6 +15,10 @@ class CoordinateDrawing : public ModelBaseDrawing {
   static constexpr double kCubeEdge = 8.0;
   // Screen units from the window corner the symbol hangs at.
   static constexpr double kOffset = 40.0;
+  // Arm ends closer than this, in screen units either way, share one label.
+  static constexpr double kCoincident = 6.0;
+  // How far under that point the shared label hangs, in screen units.
+  static constexpr double kSharedDrop = 12.0;
 
   CoordinateDrawing() = default;
 

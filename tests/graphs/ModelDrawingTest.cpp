@@ -531,9 +531,17 @@ TEST(ModelDrawingProjectionTest, TheCubesCornersFollowTheViewAngles) {
   }
 }
 
+// The label that shows `text`, alone or with the arms it shares its place with ("N / S").
 const GraphicText* labelOf(const GraphicGroup& group, const std::string& text) {
-  for (const GraphicText* label : childrenOf<GraphicText>(group))
-    if (label->getText() == text) return label;
+  for (const GraphicText* label : childrenOf<GraphicText>(group)) {
+    const std::string& shown = label->getText();
+    for (std::size_t start = 0;;) {
+      const std::size_t end = shown.find(" / ", start);
+      if (shown.substr(start, end == std::string::npos ? std::string::npos : end - start) == text) return label;
+      if (end == std::string::npos) break;
+      start = end + 3;
+    }
+  }
   return nullptr;
 }
 
@@ -549,7 +557,10 @@ TEST(CoordinateDrawingTest, ClicksSwitchBetweenCompassAndAxes) {
   std::string order;
   for (const auto& child : compass.getChildren())
     order += dynamic_cast<GraphicText*>(child.get()) ? 'T' : 'L';
-  EXPECT_EQ(order, "LTLTLTLTLT");
+  // Seen from the side, north and south point at and away from the viewer: one label for both.
+  EXPECT_EQ(order, "LTLTLTLLT");
+  EXPECT_NE(labelOf(compass, "N"), nullptr);
+  EXPECT_EQ(labelOf(compass, "N"), labelOf(compass, "S"));
 
   symbol.onDoubleClick(nullptr);
   EXPECT_FALSE(symbol.isCompass());
@@ -579,8 +590,9 @@ TEST(CoordinateDrawingTest, TheCompassTurnsWithTheViewAndHangsFortyFromTheCorner
     const char* label;
     double x, y;  // from the centre
   } cases[] = {
-      {0, 0, "E", 30, 0}, {0, 0, "W", -30, 0}, {0, 0, "up", 0, 30}, {0, 0, "N", 0, 0},
-      {0, 0, "S", 0, 0},  {90, 0, "N", 30, 0}, {90, 0, "E", 0, 0},  {90, 0, "S", -30, 0},
+      // Arms seen end on share one label, a line under the centre.
+      {0, 0, "E", 30, 0}, {0, 0, "W", -30, 0}, {0, 0, "up", 0, 30}, {0, 0, "N", 0, -12},
+      {0, 0, "S", 0, -12}, {90, 0, "N", 30, 0}, {90, 0, "E", 0, -12}, {90, 0, "S", -30, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " at " + std::to_string(c.first));
@@ -598,6 +610,44 @@ TEST(CoordinateDrawingTest, TheCompassTurnsWithTheViewAndHangsFortyFromTheCorner
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_NEAR(lines[0]->getSegment().getStart().getX(), 40.0, 1e-9);
     EXPECT_NEAR(lines[0]->getSegment().getStart().getY(), 40.0, 1e-9);
+  }
+}
+
+// In every view, the letters of the compass and of the axes stand apart: arms seen end on share one
+// label ("E / W") instead of printing one letter over the other.
+TEST(CoordinateDrawingTest, NoTwoLettersPrintOnOnePlace) {
+  const struct {
+    double first, second;
+    const char* together;  // the label two arms share, or empty
+  } views[] = {{0, 0, "N / S"}, {90, 0, "E / W"}, {-90, 0, "E / W"}, {0, 90, ""}, {30, 30, ""},
+               {-25, 10, ""},   {180, 0, "N / S"}};
+  for (const auto& view : views) {
+    for (const bool compass : {true, false}) {
+      SCOPED_TRACE(std::to_string(view.first) + ", " + std::to_string(view.second) + (compass ? " compass" : " axes"));
+      CoordinateDrawing symbol;
+      if (!compass) symbol.onDoubleClick(nullptr);
+      symbol.setFirstAngle(view.first);
+      symbol.setSecondAngle(view.second);
+      const GraphicGroup& group = groupAt(*symbol.build(), 0);
+      const auto labels = childrenOf<GraphicText>(group);
+      std::string letters;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        letters += labels[i]->getText() + ";";
+        for (std::size_t j = 0; j < i; ++j) {
+          const double dx = labels[i]->getPosition().getX() - labels[j]->getPosition().getX();
+          const double dy = labels[i]->getPosition().getY() - labels[j]->getPosition().getY();
+          EXPECT_GE(std::max(std::fabs(dx), std::fabs(dy)), CoordinateDrawing::kCoincident)
+              << labels[i]->getText() << " on " << labels[j]->getText();
+        }
+      }
+      // Every arm keeps its letter.
+      for (const char* letter : compass ? std::vector<const char*>{"E", "W", "N", "S", "up"}
+                                        : std::vector<const char*>{"X", "Y", "Z"})
+        EXPECT_NE(labelOf(group, letter), nullptr) << letter << " in " << letters;
+      if (compass && view.together[0] != '\0') {
+        EXPECT_NE(letters.find(view.together), std::string::npos) << letters;
+      }
+    }
   }
 }
 
