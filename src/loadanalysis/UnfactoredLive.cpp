@@ -312,9 +312,10 @@ void UnfactLoadLive::search(InfluenceLoader& loader) {
   if (cancelRequested()) return;
 
   CaseSelection selection(loader);
+  LineHashes hashes;
   for (std::size_t c = 0; c < plan_.priorities.size(); ++c) {
     advanceProgress(plan_.progress);
-    searchCase(loader, selection, c);
+    searchCase(loader, selection, c, nullptr, hashes);
   }
   envelopes_.seal();
 }
@@ -331,8 +332,10 @@ void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool afresh) {
 }
 
 void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
-                                           std::vector<std::exception_ptr>& failures) {
+                                           std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo) {
   failures.resize(searches.size());
+  // Every vehicle at the point searches the point's lines.
+  LineHashes hashes;
   std::vector<std::optional<CaseSelection>> selections(searches.size());
   std::size_t cases = 0;
   for (std::size_t v = 0; v < searches.size(); ++v) {
@@ -376,7 +379,7 @@ void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& s
       try {
         // The supports are the model's, the same for every vehicle: set again, they cost nothing.
         loader.setSupportPositions(live.plan_.supports);
-        live.searchCase(loader, *selections[v], c);
+        live.searchCase(loader, *selections[v], c, memo, hashes);
       } catch (...) {
         failures[v] = std::current_exception();
         live.dropPlan();
@@ -390,7 +393,20 @@ void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& s
   }
 }
 
-void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c) {
+std::uint64_t UnfactLoadLive::LineHashes::of(const std::vector<std::vector<double>>& lines, std::size_t component) {
+  if (hashes.size() < lines.size()) {
+    hashes.resize(lines.size());
+    made.resize(lines.size());
+  }
+  if (!made[component]) {
+    hashes[component] = LiveCaseMemo::hashOf(lines[component]);
+    made[component] = true;
+  }
+  return hashes[component];
+}
+
+void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c, LiveCaseMemo* memo,
+                                LineHashes& hashes) {
   const LiveLoadVehicle* vehicle = plan_.vehicle;
   const live_search::PointFlags pointFlags = plan_.pointFlags;
   selection.forget();
@@ -401,9 +417,29 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
   const int component = priority[0];
   const char sign = signs[0];
 
-  TruckResponse bestTruck, bestTruckBare;
-  LaneResponse bestLane, bestLaneBare;
-  for (int e = 0; e < vehicle->getNumEnvelopeVehicles(); ++e) {
+  // What the entries find on the first component, from the memo where an earlier search found it
+  // on the same line.
+  LiveCaseMemo::Key key;
+  const std::vector<std::vector<double>>& lines = plan_.lines->lines;
+  const bool memoized = memo != nullptr && component >= 0 && static_cast<std::size_t>(component) < lines.size();
+  if (memoized) {
+    key.vehicle = vehicle;
+    key.component = component;
+    key.sign = sign;
+    key.flags = pointFlags;
+    key.impactFactor = impactFactor_;
+    key.supports = &plan_.supports;
+    key.positions = &plan_.lines->positions;
+    key.line = &lines[static_cast<std::size_t>(component)];
+    key.lineHash = hashes.of(lines, static_cast<std::size_t>(component));
+  }
+  LiveCaseMemo::Found first;
+  const bool known = memoized && memo->find(key, first);
+  TruckResponse& bestTruck = first.truck;
+  TruckResponse& bestTruckBare = first.truckBare;
+  LaneResponse& bestLane = first.lane;
+  LaneResponse& bestLaneBare = first.laneBare;
+  for (int e = 0; !known && e < vehicle->getNumEnvelopeVehicles(); ++e) {
     if (!live_search::entryApplies(*vehicle, e, component, sign, pointFlags)) continue;
     TruckResponse truck;
     LaneResponse lane;
@@ -434,6 +470,7 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
     }
   }
 
+  if (memoized && !known) memo->keep(key, first);
   std::vector<TruckResponse> trucks(priority.size());
   std::vector<LaneResponse> lanes(priority.size());
   std::vector<TruckResponse> trucksBare(priority.size());

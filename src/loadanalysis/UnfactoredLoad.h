@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "loadanalysis/LiveCaseMemo.h"
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loadanalysis/LiveResponseStore.h"
 #include "loadanalysis/LiveSearchInputs.h"
@@ -165,8 +166,10 @@ class UnfactLoadLive : public UnfactoredLoad {
   // last. Each search answers as search() would; no progress is reported (progressSteps() says
   // what search() would have reported). What one throws goes into failures (at its index, sized
   // to match), and it takes no part in the later cases. A cancelled run drops every plan.
+  // memo, where given, holds what earlier points' searches found (shared by the workers of one
+  // analysis), and takes what these find.
   static void searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
-                                    std::vector<std::exception_ptr>& failures);
+                                    std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo = nullptr);
   // What search() reports, one step per load case at the point, known once prepared.
   const std::string& progressText() const { return progressText_; }
   std::size_t progressSteps() const { return progressSteps_; }
@@ -205,7 +208,15 @@ class UnfactLoadLive : public UnfactoredLoad {
   // vehicle carries from case to case (UnfactoredLive.cpp).
   class CaseSelection;
   void beginSearch(InfluenceLoader& loader, bool afresh);
-  void searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c);
+  // The hashes of the point's lines for the memo, each made at its first use.
+  struct LineHashes {
+    std::vector<std::uint64_t> hashes;
+    std::vector<bool> made;
+    std::uint64_t of(const std::vector<std::vector<double>>& lines, std::size_t component);
+  };
+  // memo, where given, is asked first and keeps what the entries find (LiveCaseMemo.h).
+  void searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c, LiveCaseMemo* memo,
+                  LineHashes& hashes);
 
   // What prepare() gathered; search() reads only this.
   struct SearchPlan {

@@ -135,10 +135,12 @@ struct PointSearches {
   // The vehicles at a point share its flags, the supports and its description.
   using Shared = UnfactLoadLive::PointInputs;
   static void prepare(Live& live, const Lines& lines, Shared& shared) { live.prepare(lines, shared); }
+  // What the points' searches found, for the later points with the same lines.
+  using Memo = LiveCaseMemo;
   // The vehicles case by case, so that a case's lines are selected once for all of them.
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
-                        std::vector<std::exception_ptr>& failures) {
-    UnfactLoadLive::searchAtPointTogether(lives, loader, failures);
+                        std::vector<std::exception_ptr>& failures, Memo& memo) {
+    UnfactLoadLive::searchAtPointTogether(lives, loader, failures, &memo);
   }
 };
 
@@ -152,8 +154,10 @@ struct BentSearches {
   static Lines fetch(const Live& live, Lines&&) { return live.fetchColumnEndLines(); }
   struct Shared {};
   static void prepare(Live& live, const Lines& lines, Shared&) { live.prepare(lines); }
+  // The bents' lines are searched bent by bent, nothing kept between them.
+  struct Memo {};
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
-                        std::vector<std::exception_ptr>& failures) {
+                        std::vector<std::exception_ptr>& failures, Memo&) {
     for (std::size_t i = 0; i < lives.size(); ++i) {
       if (failures[i]) continue;
       // A plan left behind would point at the lines about to go.
@@ -255,7 +259,7 @@ class LivePlaceSearches {
         lives.push_back(live_[i]);
         failures.push_back(failures_[i]);
       }
-      Place::searchAll(lives, loader, failures);
+      Place::searchAll(lives, loader, failures, memo_);
       for (std::size_t k = 0; k < results.size(); ++k) failures_[results[k]] = failures[k];
     });
     if constexpr (Place::kRecycles) {
@@ -274,6 +278,7 @@ class LivePlaceSearches {
   }
 
   LoaderPool loaders_;
+  typename Place::Memo memo_;
   std::mutex prepareMutex_;
   // At most one for each place in flight: a place takes one as it starts and gives one back.
   std::mutex sparesMutex_;

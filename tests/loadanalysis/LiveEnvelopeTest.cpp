@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "LiveLoadDocument.h"
 #include "LoaderTestSupport.h"
 #include "ResultPointBridge.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
@@ -413,6 +415,108 @@ TEST_F(LiveEnvelopeTest, LinesOfAPointAreFetchedOnceForAllItsVehiclesAndTheStepI
     doc_->document().getAppSettings()->setTruckStep(step);
     EXPECT_NO_THROW(doc_->computeResults());
   }
+}
+
+// The engine, counting the trucks it is asked to search, on every worker.
+class CountingSearches : public InfluenceLoaderEngine {
+ public:
+  explicit CountingSearches(std::atomic<int>& searches) : searches_(searches) {}
+  TruckResponse loadTruck(LongTruck& truck) override {
+    ++searches_;
+    return InfluenceLoaderEngine::loadTruck(truck);
+  }
+  bool loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found) override {
+    ++searches_;
+    return InfluenceLoaderEngine::loadTruckBeyond(truck, bar, found);
+  }
+
+ private:
+  std::atomic<int>& searches_;
+};
+
+class CountingFactory : public live_test::EngineFactory {
+ public:
+  std::unique_ptr<InfluenceLoader> createInfluenceLoader() override {
+    return std::make_unique<CountingSearches>(searches);
+  }
+  std::atomic<int> searches{0};
+};
+
+// Points with the same lines, bit for bit (the axial force or the torsion along a girder, the
+// columns of a bent), share what the vehicles found there: the trucks are searched once for them
+// all, and each point's records are those it finds alone. A point whose line differs in one figure
+// by its last bit, or in the sign of a zero, is searched on its own line.
+TEST_F(LiveEnvelopeTest, PointsWithTheSameLinesShareTheirSearches) {
+  makeDocument(Specification::kLRFD, {6});
+  lane_.setLaneLoadValue(1.0 * kKip);
+  vehicle().addEnvelopeVehicle(&threeAxles_, false, &lane_, false, false, false, false, false, false);
+  ASSERT_EQ(bridge_.spanPoints.size(), 6u);
+  const std::vector<double> x = positionsTo(300.0);
+  // The dip, starting from 0.0 at the first record.
+  std::vector<double> dip = sampled(300.0, dipLine);
+  dip[0] = 0.0;
+  // The least of the truck has two axles in the dip 14 ft apart, one of them at 146 ft.
+  std::vector<double> nudged = dip;
+  nudged[146] = std::nextafter(-1.0, -2.0);
+  std::vector<double> zeroOfTheOtherSign = dip;
+  zeroOfTheOtherSign[0] = -0.0;
+  const std::vector<std::vector<double>> lineOf = {dip, dip, nudged, dip, zeroOfTheOtherSign, dip};
+  for (std::size_t p = 0; p < bridge_.spanPoints.size(); ++p)
+    doc_->setLines(bridge_.spanPoints[p], x, std::vector<std::vector<double>>(6, lineOf[p]));
+
+  CountingFactory counting;
+  doc_->useLoaderFactory(&counting);
+  doc_->computeResults();
+  doc_->useLoaderFactory(nullptr);
+  const int shared = counting.searches;
+
+  std::atomic<int> alone{0};
+  const std::vector<LoadCase*> cases = doc_->loads().getLoadCases(MemberKind::span);
+  for (std::size_t p = 0; p < bridge_.spanPoints.size(); ++p) {
+    SCOPED_TRACE(p);
+    UnfactLoadLive& live = liveAt(bridge_.spanPoints[p]);
+    std::vector<Envelope> kept;
+    for (const LoadCase* loadCase : cases)
+      for (bool withImpact : {true, false}) kept.push_back(envelopeOf(live, *loadCase, withImpact));
+    CountingSearches engine(alone);
+    live.prepare();
+    live.search(engine);
+    std::size_t k = 0;
+    for (const LoadCase* loadCase : cases)
+      for (bool withImpact : {true, false}) {
+        const Envelope own = envelopeOf(live, *loadCase, withImpact);
+        const Envelope& found = kept[k++];
+        ASSERT_EQ(found.trucks.size(), own.trucks.size());
+        ASSERT_EQ(found.lanes.size(), own.lanes.size());
+        for (std::size_t i = 0; i < own.trucks.size(); ++i) {
+          EXPECT_EQ(found.trucks[i].truck, own.trucks[i].truck);
+          EXPECT_EQ(found.trucks[i].value, own.trucks[i].value);
+          EXPECT_EQ(found.trucks[i].forward, own.trucks[i].forward);
+          EXPECT_EQ(found.trucks[i].axlePositions, own.trucks[i].axlePositions);
+          EXPECT_EQ(found.trucks[i].axleResponses, own.trucks[i].axleResponses);
+          EXPECT_EQ(found.trucks[i].axleCounted, own.trucks[i].axleCounted);
+        }
+        for (std::size_t i = 0; i < own.lanes.size(); ++i) {
+          EXPECT_EQ(found.lanes[i].value, own.lanes[i].value);
+          EXPECT_EQ(found.lanes[i].regionStarts, own.lanes[i].regionStarts);
+          EXPECT_EQ(found.lanes[i].regionEnds, own.lanes[i].regionEnds);
+        }
+      }
+  }
+  // The nudged line reads its own figure: the least of the truck there is not the others'.
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+  liveAt(bridge_.spanPoints[0]).getEnvelope(spanCase(kMZminus), false, trucks, lanes);
+  ASSERT_FALSE(trucks.empty());
+  const double onDip = trucks[0].value;
+  liveAt(bridge_.spanPoints[2]).getEnvelope(spanCase(kMZminus), false, trucks, lanes);
+  ASSERT_FALSE(trucks.empty());
+  EXPECT_LT(trucks[0].value, onDip);
+  // Four points on one line, two on lines of their own: three lines searched, and a few more
+  // where two workers reach points of one line at the same time.
+  EXPECT_GT(alone, 0);
+  EXPECT_GE(shared * 6, alone * 3);
+  EXPECT_LT(shared, alone);
 }
 
 TEST_F(LiveEnvelopeTest, BentEntriesAreAllKeptAndTheControllingOneNamed) {

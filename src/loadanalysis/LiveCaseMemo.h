@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "loadanalysis/LiveSearchInputs.h"
+#include "spec/LaneResponse.h"
+#include "spec/TruckResponse.h"
+
+class LiveLoadVehicle;
+
+// What a vehicle's entries found on a load case's first component, kept for the result points
+// searched after it. Many points of a bridge have the same line for a component, bit for bit
+// (the axial force and the torsion along a span, the two columns of a bent), and what the entries
+// find depends on nothing else: the line and the positions it stands on, the supports, the
+// vehicle, the component and the sign sought, the point's flags and the dynamic load allowance.
+// A later search with all of these equal (the figures compared bit for bit, not by a hash alone)
+// takes the records from here instead of moving the vehicle along the line again: the same
+// records it would have found. The memo keeps the last few lines only, so that it holds little
+// whatever the bridge. Shared by the worker threads of one analysis: each call locks it.
+class LiveCaseMemo {
+ public:
+  // The controlling truck and lane with the allowance and without.
+  struct Found {
+    TruckResponse truck;
+    LaneResponse lane;
+    TruckResponse truckBare;
+    LaneResponse laneBare;
+  };
+  // What the records depend on; the vectors are read only during the call.
+  struct Key {
+    const LiveLoadVehicle* vehicle = nullptr;
+    int component = 0;
+    char sign = 0;
+    live_search::PointFlags flags;
+    double impactFactor = 1.0;
+    const std::vector<double>* supports = nullptr;
+    const std::vector<double>* positions = nullptr;
+    const std::vector<double>* line = nullptr;
+    // hashOf(*line).
+    std::uint64_t lineHash = 0;
+  };
+
+  // How many distinct lines are kept: the latest used.
+  static constexpr std::size_t kLines = 16;
+
+  // Copies the records kept for the key into found; false where none are.
+  bool find(const Key& key, Found& found);
+  void keep(const Key& key, const Found& found);
+  // A hash of the line's bytes: equal lines, equal hashes.
+  static std::uint64_t hashOf(const std::vector<double>& line);
+  // How many lines are kept now.
+  std::size_t lineCount() const;
+
+ private:
+  struct Records {
+    const LiveLoadVehicle* vehicle = nullptr;
+    int component = 0;
+    char sign = 0;
+    live_search::PointFlags flags;
+    double impactFactor = 1.0;
+    Found found;
+  };
+  struct Line {
+    std::uint64_t hash = 0;
+    std::uint64_t lastUse = 0;
+    // Shared among the lines kept that stand on equal positions and supports.
+    std::shared_ptr<const std::vector<double>> positions;
+    std::shared_ptr<const std::vector<double>> supports;
+    std::vector<double> ordinates;
+    std::vector<Records> records;
+  };
+  // The kept line equal to the key's (null: none).
+  Line* lineOf(const Key& key);
+
+  mutable std::mutex mutex_;
+  std::vector<Line> lines_;
+  std::uint64_t uses_ = 0;
+};

@@ -1,0 +1,144 @@
+// What one point's vehicle found on a case's first component, kept for later points whose inputs are
+// the same: found only where every input is equal bit for bit, and the last few lines kept.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "loadanalysis/LiveCaseMemo.h"
+#include "spec/LiveLoadVehicle.h"
+
+namespace {
+
+struct Inputs {
+  const LiveLoadVehicle* vehicle = nullptr;
+  int component = 5;
+  char sign = '+';
+  live_search::PointFlags flags{true, false};
+  double impactFactor = 1.33;
+  std::vector<double> supports{0.0, 100.0, 200.0};
+  std::vector<double> positions{0.0, 50.0, 100.0, 150.0, 200.0};
+  std::vector<double> line{0.0, 1.0, 0.0, -0.5, 0.0};
+
+  LiveCaseMemo::Key key() const {
+    LiveCaseMemo::Key k;
+    k.vehicle = vehicle;
+    k.component = component;
+    k.sign = sign;
+    k.flags = flags;
+    k.impactFactor = impactFactor;
+    k.supports = &supports;
+    k.positions = &positions;
+    k.line = &line;
+    k.lineHash = LiveCaseMemo::hashOf(line);
+    return k;
+  }
+};
+
+LiveCaseMemo::Found foundWith(double value) {
+  LiveCaseMemo::Found found;
+  found.truck.value = value;
+  found.truck.axlePositions = {value, value - 14.0};
+  found.truck.axleResponses = {0.5 * value, 0.25 * value};
+  found.truck.axleCounted = {1, 1};
+  found.lane.value = 2.0 * value;
+  found.lane.regionStarts = {0.0};
+  found.lane.regionEnds = {100.0};
+  found.truckBare.value = value / 1.33;
+  found.laneBare.value = 2.0 * value;
+  return found;
+}
+
+// The records kept come back whole, from a copy of the inputs in other storage.
+TEST(LiveCaseMemoTest, EqualInputsFindTheRecordsKept) {
+  LiveLoadVehicle vehicle;
+  Inputs kept;
+  kept.vehicle = &vehicle;
+  LiveCaseMemo memo;
+  LiveCaseMemo::Found found;
+  EXPECT_FALSE(memo.find(kept.key(), found));
+  memo.keep(kept.key(), foundWith(30.0));
+  const Inputs again = kept;
+  ASSERT_TRUE(memo.find(again.key(), found));
+  EXPECT_EQ(found.truck.value, 30.0);
+  EXPECT_EQ(found.truck.axlePositions, (std::vector<double>{30.0, 16.0}));
+  EXPECT_EQ(found.truck.axleResponses, (std::vector<double>{15.0, 7.5}));
+  EXPECT_EQ(found.truck.axleCounted, (std::vector<int>{1, 1}));
+  EXPECT_EQ(found.lane.value, 60.0);
+  EXPECT_EQ(found.lane.regionEnds, std::vector<double>{100.0});
+  EXPECT_EQ(found.truckBare.value, 30.0 / 1.33);
+  EXPECT_EQ(found.laneBare.value, 60.0);
+}
+
+// Any input that differs, by as little as a sign of zero or the last bit of one figure, finds
+// nothing, and records kept for it stand apart from the first.
+TEST(LiveCaseMemoTest, InputsThatDifferAnywhereFindNothing) {
+  LiveLoadVehicle vehicle;
+  LiveLoadVehicle another;
+  Inputs base;
+  base.vehicle = &vehicle;
+  struct Change {
+    const char* what;
+    void (*apply)(Inputs&, const LiveLoadVehicle*);
+  };
+  const Change changes[] = {
+      {"vehicle", [](Inputs& in, const LiveLoadVehicle* other) { in.vehicle = other; }},
+      {"component", [](Inputs& in, const LiveLoadVehicle*) { in.component = 4; }},
+      {"sign", [](Inputs& in, const LiveLoadVehicle*) { in.sign = '-'; }},
+      {"negative-moment flag", [](Inputs& in, const LiveLoadVehicle*) { in.flags.negativeMoment = false; }},
+      {"interior-support flag", [](Inputs& in, const LiveLoadVehicle*) { in.flags.interiorSupport = true; }},
+      {"allowance, last bit", [](Inputs& in, const LiveLoadVehicle*) { in.impactFactor = std::nextafter(1.33, 2.0); }},
+      {"a support", [](Inputs& in, const LiveLoadVehicle*) { in.supports[1] = 100.5; }},
+      {"one support fewer", [](Inputs& in, const LiveLoadVehicle*) { in.supports.pop_back(); }},
+      {"a position, last bit", [](Inputs& in, const LiveLoadVehicle*) { in.positions[3] = std::nextafter(150.0, 0.0); }},
+      {"an ordinate, last bit", [](Inputs& in, const LiveLoadVehicle*) { in.line[1] = std::nextafter(1.0, 2.0); }},
+      {"a zero of the other sign", [](Inputs& in, const LiveLoadVehicle*) { in.line[2] = -0.0; }},
+      {"a longer line", [](Inputs& in, const LiveLoadVehicle*) {
+         in.positions.push_back(250.0);
+         in.line.push_back(0.0);
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    LiveCaseMemo memo;
+    memo.keep(base.key(), foundWith(30.0));
+    Inputs other = base;
+    change.apply(other, &another);
+    LiveCaseMemo::Found found;
+    EXPECT_FALSE(memo.find(other.key(), found));
+    memo.keep(other.key(), foundWith(40.0));
+    ASSERT_TRUE(memo.find(other.key(), found));
+    EXPECT_EQ(found.truck.value, 40.0);
+    ASSERT_TRUE(memo.find(base.key(), found));
+    EXPECT_EQ(found.truck.value, 30.0);
+  }
+}
+
+// The memo holds the lines used last only: a bridge of many points keeps a few lines' records.
+TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
+  LiveLoadVehicle vehicle;
+  LiveCaseMemo memo;
+  std::vector<Inputs> inputs(LiveCaseMemo::kLines + 1);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    inputs[i].vehicle = &vehicle;
+    inputs[i].line[1] = 1.0 + static_cast<double>(i);
+  }
+  for (std::size_t i = 0; i < LiveCaseMemo::kLines; ++i) memo.keep(inputs[i].key(), foundWith(static_cast<double>(i)));
+  EXPECT_EQ(memo.lineCount(), LiveCaseMemo::kLines);
+  // The first line used again: the second is now the one used longest ago.
+  LiveCaseMemo::Found found;
+  ASSERT_TRUE(memo.find(inputs[0].key(), found));
+  memo.keep(inputs.back().key(), foundWith(99.0));
+  EXPECT_EQ(memo.lineCount(), LiveCaseMemo::kLines);
+  EXPECT_TRUE(memo.find(inputs[0].key(), found));
+  EXPECT_FALSE(memo.find(inputs[1].key(), found));
+  ASSERT_TRUE(memo.find(inputs.back().key(), found));
+  EXPECT_EQ(found.truck.value, 99.0);
+  // The records of a vehicle kept twice for one line: the first stays.
+  memo.keep(inputs[0].key(), foundWith(-1.0));
+  ASSERT_TRUE(memo.find(inputs[0].key(), found));
+  EXPECT_EQ(found.truck.value, 0.0);
+}
+
+}  // namespace
