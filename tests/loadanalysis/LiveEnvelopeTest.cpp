@@ -18,6 +18,7 @@
 #include "ResultPointBridge.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
+#include "loadanalysis/UnfactoredLoadResults.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadType.h"
@@ -464,9 +465,13 @@ TEST_F(LiveEnvelopeTest, PointsWithTheSameLinesShareTheirSearches) {
   for (std::size_t p = 0; p < bridge_.spanPoints.size(); ++p)
     doc_->setLines(bridge_.spanPoints[p], x, std::vector<std::vector<double>>(6, lineOf[p]));
 
+  // On two workers, whatever the machine.
   CountingFactory counting;
   doc_->useLoaderFactory(&counting);
-  doc_->computeResults();
+  doc_->loads().createUnfactoredLoads();
+  auto& results = dynamic_cast<UnfactoredLoadResults&>(*doc_->loads().getUnfactoredLoads());
+  results.setWorkerCount(2);
+  results.compute();
   doc_->useLoaderFactory(nullptr);
   const int shared = counting.searches;
 
