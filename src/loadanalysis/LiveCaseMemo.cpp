@@ -65,13 +65,16 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
     }
     if (!positions) positions = std::make_shared<const std::vector<double>>(*key.positions);
     if (!supports) supports = std::make_shared<const std::vector<double>>(*key.supports);
-    if (lines_.size() >= kLines) {
+    const std::size_t bytes = key.line->size() * sizeof(double);
+    while (!lines_.empty() && (lines_.size() >= kLines || lineBytes_ + bytes > kLineBytes)) {
       // The line used longest ago makes room.
       const auto oldest = std::min_element(lines_.begin(), lines_.end(),
                                            [](const Line& a, const Line& b) { return a.lastUse < b.lastUse; });
+      lineBytes_ -= oldest->ordinates.size() * sizeof(double);
       lines_.erase(oldest);
     }
     lines_.push_back(Line{key.lineHash, 0, std::move(positions), std::move(supports), *key.line, {}});
+    lineBytes_ += bytes;
     line = &lines_.back();
   }
   line->lastUse = ++uses_;

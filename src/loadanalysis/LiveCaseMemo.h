@@ -20,7 +20,7 @@ class LiveLoadVehicle;
 // A later search with all of these equal (the figures compared bit for bit, not by a hash alone)
 // takes the records from here instead of moving the vehicle along the line again: the same
 // records it would have found. The memo keeps the last few lines only, so that it holds little
-// whatever the bridge. Shared by the worker threads of one analysis: each call locks it.
+// whatever the bridge and its step. Shared by the worker threads of one analysis: each call locks it.
 class LiveCaseMemo {
  public:
   // The controlling truck and lane with the allowance and without.
@@ -44,8 +44,10 @@ class LiveCaseMemo {
     std::uint64_t lineHash = 0;
   };
 
-  // How many distinct lines are kept: the latest used.
-  static constexpr std::size_t kLines = 16;
+  // How many distinct lines are kept, the latest used, and how many bytes of their figures at most
+  // (fewer lines where they are long, as at a fine influence step).
+  static constexpr std::size_t kLines = 64;
+  static constexpr std::size_t kLineBytes = std::size_t{2} << 20;
 
   // Copies the records kept for the key into found; false where none are.
   bool find(const Key& key, Found& found);
@@ -78,5 +80,7 @@ class LiveCaseMemo {
 
   mutable std::mutex mutex_;
   std::vector<Line> lines_;
+  // The bytes of the ordinates kept.
+  std::size_t lineBytes_ = 0;
   std::uint64_t uses_ = 0;
 };

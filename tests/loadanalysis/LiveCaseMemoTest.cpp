@@ -2,6 +2,7 @@
 // the same: found only where every input is equal bit for bit, and the last few lines kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -139,6 +140,28 @@ TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
   memo.keep(inputs[0].key(), foundWith(-1.0));
   ASSERT_TRUE(memo.find(inputs[0].key(), found));
   EXPECT_EQ(found.truck.value, 0.0);
+}
+
+// Long lines (a fine influence step) are kept fewer, so that the memo's size stays bounded.
+TEST(LiveCaseMemoTest, LongLinesAreKeptFewer) {
+  LiveLoadVehicle vehicle;
+  LiveCaseMemo memo;
+  // A line of a quarter of the bytes kept: four fit, a fifth makes room.
+  const std::size_t length = LiveCaseMemo::kLineBytes / 4 / sizeof(double);
+  std::vector<Inputs> inputs(5);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    inputs[i].vehicle = &vehicle;
+    inputs[i].positions.assign(length, 0.0);
+    for (std::size_t k = 0; k < length; ++k) inputs[i].positions[k] = static_cast<double>(k);
+    inputs[i].line.assign(length, 0.0);
+    inputs[i].line[1] = 1.0 + static_cast<double>(i);
+    memo.keep(inputs[i].key(), foundWith(static_cast<double>(i)));
+    EXPECT_EQ(memo.lineCount(), std::min<std::size_t>(i + 1, 4));
+  }
+  LiveCaseMemo::Found found;
+  EXPECT_FALSE(memo.find(inputs[0].key(), found));
+  ASSERT_TRUE(memo.find(inputs[4].key(), found));
+  EXPECT_EQ(found.truck.value, 4.0);
 }
 
 }  // namespace
