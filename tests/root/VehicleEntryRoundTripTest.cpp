@@ -3,13 +3,16 @@
 // back with no refusal and no notice, its vehicles carry the same trucks, lanes and flags, and a
 // second save is byte-identical to the first. The case that was refused on reading back: a
 // document of the load-factor code that stored the other code's replacement truck, which the
-// repair of an emptied vehicle puts on it.
+// repair of an emptied vehicle puts on it. Likewise a document of this version that keeps vehicles
+// naming the other code's trucks and lanes (its own Vehicles left out): they load nothing for the
+// names, and are saved so; the save analyses as the document did.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -18,6 +21,7 @@
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "loads/LoadManager.h"
+#include "root/BatchProgram.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "spec/AxleSet.h"
@@ -62,7 +66,9 @@ std::string vehiclesAsAnalysed(const AppManager& manager) {
          << '\n';
     for (int n = 0; n < vehicle.getNumEnvelopeVehicles(); ++n) {
       const EnvelopeVehicle& entry = *vehicle.getEnvelopeVehicle(n);
-      text << "  entry " << n + 1 << ":";
+      // An entry whose standard names the library lacks loads nothing.
+      if (entry.getLongTruck() == nullptr && entry.getLaneLoad() == nullptr) continue;
+      text << "  entry:";
       if (const LongTruck* truck = entry.getLongTruck()) {
         text << " truck \"" << truck->getName() << "\" exclusive " << truck->isExclusiveSpan() << " min"
              << numbers(truck->getMinSpacings()) << " max" << numbers(truck->getMaxSpacings());
@@ -144,8 +150,7 @@ TEST_F(VehicleEntryRoundTripTest, AnOlderDocumentWhoseRepairUsesAStoredLibraryTr
   test_support::writeText(source_.path(), text);
   const auto manager = read(source_.path());
   const std::string vehicles = vehiclesAsAnalysed(*manager);
-  EXPECT_THAT(vehicles,
-              HasSubstr("\"User Long Deck\" PERMIT active 1\n  entry 1: truck \"DV P15 Long Deck\""));
+  EXPECT_THAT(vehicles, HasSubstr("\"User Long Deck\" PERMIT active 1\n  entry: truck \"DV P15 Long Deck\""));
   EXPECT_THAT(vehicles,
               HasSubstr("\"DV P15 Long Deck\" exclusive 0 min max | weights 5000 spacings impact 10"));
   // Saved as the document's own truck, not by a name the code's library lacks.
@@ -168,5 +173,46 @@ TEST_F(VehicleEntryRoundTripTest, EveryOlderDocumentReadsBackFromItsSave) {
   SCOPED_TRACE("the example");
   EXPECT_THAT(expectRoundTrip(test_support::exampleText()), ::testing::IsEmpty());
 }
+
+#ifdef ORVALE_PROGRAM
+// The report of the batch run on the document, from its first picture on (the heading above
+// holds the date and the path).
+std::string reportOf(const std::string& path) {
+  const BatchOutput run = runBatchProgram(path);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string report = std::filesystem::path(path).replace_extension(".ovr").string();
+  const std::string text = test_support::readText(report);
+  std::filesystem::remove(report);
+  const std::size_t body = text.find("***GRAPHIC OBJECT***");
+  return body == std::string::npos ? std::string() : text.substr(body);
+}
+
+// The report without the input summary's rows of entries that carry neither truck nor lane.
+std::string withoutEmptyEntries(const std::string& report) {
+  static const std::regex empty("No Truck +No Lane +[^\r\n]*\r?\n");
+  return std::regex_replace(report, empty, "");
+}
+
+// The example of the load-factor code without its Vehicles: the vehicles it keeps are the other
+// code's, whose names this code's library lacks. Its save was refused on reading, naming them.
+TEST_F(VehicleEntryRoundTripTest, KeptVehiclesOfTheOtherCodeAreSavedAsAnalysed) {
+  std::string text = test_support::exampleText();
+  const std::string code = "<SpecType Type='S'> \"LRFD\" </SpecType>";
+  ASSERT_NE(text.find(code), std::string::npos);
+  text.replace(text.find(code), code.size(), "<SpecType Type='S'> \"LFD\" </SpecType>");
+  const std::size_t from = text.find("<Vehicles ");
+  const std::size_t to = text.find("\n", text.find("</NumSpecVehicles>"));
+  ASSERT_NE(from, std::string::npos);
+  text.erase(text.rfind("\n", from) + 1, to - text.rfind("\n", from));
+  const std::vector<std::string> notices = expectRoundTrip(text);
+  EXPECT_THAT(notices, ::testing::ElementsAre(HasSubstr("keep the names but carry no load for them")));
+  // Analysed alike: the document and its save give the same report, but for the input summary's
+  // rows of the entries that loaded nothing, which the save leaves out.
+  const std::string original = reportOf(source_.path());
+  EXPECT_THAT(original, HasSubstr("No Truck                  No Lane"));
+  EXPECT_THAT(original, HasSubstr("Live Load - Controlling Unfactored Span Forces"));
+  EXPECT_EQ(reportOf(saved_.path()), withoutEmptyEntries(original));
+}
+#endif
 
 }  // namespace vehicle_entry_round_trip_test
