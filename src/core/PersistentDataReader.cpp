@@ -70,6 +70,7 @@ void PersistentDataReader::clear() {
   found_.clear();
   acceptUnread_ = nullptr;
   wholeDocument_ = false;
+  missingReference_.reset();
   data_.reset();
 }
 
@@ -341,7 +342,15 @@ void PersistentDataReader::queueReference(const char* key, void* slot,
   if (!stored) {
     const std::string where = openBlockText();
     if (where.empty()) throw PersistentItemNotFoundException(key);
-    throw PersistentItemNotFoundException(key, "'" + std::string(key) + "' not found in " + where);
+    const std::string message = "'" + std::string(key) + "' not found in " + where;
+    // A whole document that lacks the key has most often misspelt it, or the key before it that
+    // would have made it unneeded: which key of the block that is, is known only once the load has
+    // read all it reads. The slot stays null until then.
+    if (!wholeDocument_) throw PersistentItemNotFoundException(key, message);
+    if (!missingReference_) missingReference_ = MissingReference{key, blocks_.back(), message};
+    pending_.erase(slot);
+    referenceLines_.erase(slot);
+    return;
   }
   // The line of the reference itself, not of the object it names.
   const auto own = index_.find(makePath(key));
@@ -433,7 +442,28 @@ void PersistentDataReader::checkEveryItemRead() const {
   }
 }
 
+void PersistentDataReader::refuseMissingReference() const {
+  const MissingReference& missing = *missingReference_;
+  std::string unread;
+  const auto& items = data_->getItems();
+  for (std::size_t i = 0; i < items.size() && unread.empty(); ++i) {
+    const PersistentDataItem& item = items[i];
+    if (item.isBlockEnd() || found_[i]) continue;
+    // Directly inside the block: the rest of the name holds no further dot but its last.
+    const std::string& name = item.getName();
+    if (name.size() <= missing.block.size() + 1 || name.compare(0, missing.block.size(), missing.block) != 0 ||
+        name.find('.', missing.block.size()) != name.size() - 1)
+      continue;
+    if (acceptUnread_ && acceptUnread_(shownPath(name))) continue;
+    unread = name.substr(missing.block.size(), name.size() - missing.block.size() - 1);
+    unread = ", which holds the key " + unread + " " + atLine(item.getLine()) +
+             " that the program does not read (misspelt, or in the wrong place)";
+  }
+  throw PersistentItemNotFoundException(missing.key, missing.message + unread);
+}
+
 void PersistentDataReader::resolveReferences() {
+  if (wholeDocument_ && missingReference_) refuseMissingReference();
   if (wholeDocument_) checkEveryItemRead();
   for (auto& [slot, reference] : pending_) {
     const auto target = identifiers_.find(reference.identifier);

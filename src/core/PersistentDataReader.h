@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -72,7 +73,10 @@ class PersistentDataReader {
   // The factory's object for the stored class name; null when the key is absent.
   PersistentObject* createObject(const char* key);
   // Sets the slot to null and queues it for resolveReferences. Throws
-  // PersistentItemNotFoundException when the key is missing.
+  // PersistentItemNotFoundException when the key is missing; in a whole document (see
+  // readAsWholeDocument) resolveReferences throws it instead, once the load has read all it reads,
+  // naming also the key of that block that nothing read (the reference misspelt, or the key
+  // before it that says the reference is not needed).
   template <class T>
   void readReference(const char* key, T*& slot) {
     T** target = &slot;
@@ -124,6 +128,9 @@ class PersistentDataReader {
   void clear();
   // Refuses the first unread item that the check of readAsWholeDocument does not accept.
   void checkEveryItemRead() const;
+  // Throws the refusal of the first reference key a whole document lacks, naming the first key of
+  // its block that nothing read (and the check of readAsWholeDocument does not accept).
+  [[noreturn]] void refuseMissingReference() const;
   // The path and line of the innermost open block, for a refusal of something missing in it.
   std::string openBlockText() const;
 
@@ -158,4 +165,12 @@ class PersistentDataReader {
   mutable std::vector<char> found_;
   std::function<bool(const std::string&)> acceptUnread_;
   bool wholeDocument_ = false;
+  // The first reference key a whole document lacks: the key, the qualified path of the block it
+  // was looked for in, and the refusal's text so far.
+  struct MissingReference {
+    std::string key;
+    std::string block;
+    std::string message;
+  };
+  std::optional<MissingReference> missingReference_;
 };

@@ -134,62 +134,66 @@ void LoadManager::upgradeVehicles() {
       for (int n = vehicle.getNumEnvelopeVehicles() - 1; n >= 0; --n)
         if (isNamed(vehicle.getLongTruck(n), kOldLongDeckTrucks)) vehicle.removeEnvelopeVehicle(n);
     }
-    keepStoredLibraryObjects();
   }
 
-  if (!Specification::isFileOlderThan("0.7.11")) return;
+  if (Specification::isFileOlderThan("0.7.11")) {
+    bool repaired = false;
+    bool madeInactive = false;
+    for (int i = numVehicles - 1; i >= 0; --i) {
+      LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
+      for (int n = vehicle.getNumEnvelopeVehicles() - 1; n >= 0; --n)
+        if (vehicle.getLongTruck(n) == nullptr && vehicle.getLaneLoad(n) == nullptr)
+          vehicle.removeEnvelopeVehicle(n);
+      if (vehicle.getNumEnvelopeVehicles() > 0) continue;
+      // An entry without truck and lane would load nothing while the notice claimed a truck was
+      // added; where the library has no replacement truck the vehicle stays empty and inactive.
+      if (replacement != nullptr) {
+        vehicle.clearEnvelopeVehicles();
+        addReplacementEntry(vehicle, replacement);
+        repaired = true;
+      } else {
+        setVehicleActive(i, false);
+        madeInactive = true;
+      }
+    }
+    if (repaired) reportMessage(kEmptyVehicleRepaired, true);
+    if (madeInactive) reportMessage(kEmptyVehicleInactive, true);
 
-  bool repaired = false;
-  bool madeInactive = false;
-  for (int i = numVehicles - 1; i >= 0; --i) {
-    LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
-    for (int n = vehicle.getNumEnvelopeVehicles() - 1; n >= 0; --n)
-      if (vehicle.getLongTruck(n) == nullptr && vehicle.getLaneLoad(n) == nullptr)
-        vehicle.removeEnvelopeVehicle(n);
-    if (vehicle.getNumEnvelopeVehicles() > 0) continue;
-    // An entry without truck and lane would load nothing while the notice claimed a truck was
-    // added; where the library has no replacement truck the vehicle stays empty and inactive.
-    if (replacement != nullptr) {
-      vehicle.clearEnvelopeVehicles();
-      addReplacementEntry(vehicle, replacement);
-      repaired = true;
-    } else {
-      setVehicleActive(i, false);
-      madeInactive = true;
+    bool lanesRemoved = false;
+    for (int i = 0; i < numSpec; ++i) {
+      LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
+      if (!isNamedVehicle(vehicle, "LFD Permit Vehicle", "PERMIT") || vehicle.getNumEnvelopeVehicles() != 5)
+        continue;
+      bool permitTrucks = true;
+      bool anyLane = false;
+      for (int n = 0; n < 5; ++n) {
+        permitTrucks = permitTrucks && isNamed(vehicle.getLongTruck(n), kLFDPermitTrucks);
+        anyLane = anyLane || vehicle.getLaneLoad(n) != nullptr;
+      }
+      if (!permitTrucks || !anyLane) continue;
+      for (int n = 0; n < 5; ++n)
+        vehicle.setEnvelopeVehicle(n, vehicle.getLongTruck(n), vehicle.getImpactOnTruck(n), nullptr,
+                                   vehicle.getImpactOnLane(n), vehicle.getNeglectAxles(n), false, false,
+                                   false, false);
+      lanesRemoved = true;
+    }
+    if (lanesRemoved) reportMessage(kPermitLanesRemoved, true);
+
+    for (int i = 0; i < numSpec; ++i) {
+      LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
+      if (!isNamedVehicle(vehicle, "LRFD Fatigue Vehicle", "FATIGUE") ||
+          vehicle.getNumEnvelopeVehicles() != 1)
+        continue;
+      LongTruck* truck = vehicle.getLongTruck(0);
+      if (truck == nullptr || truck->getName() != "HL-93 Fatigue Truck" ||
+          vehicle.getLaneLoad(0) != nullptr || vehicle.getLimitedApplication(0))
+        continue;
+      if (vehicle.getImpactOnTruck(0) && !vehicle.getImpactOnLane(0) && !vehicle.getNeglectAxles(0)) continue;
+      vehicle.setEnvelopeVehicle(0, truck, true, nullptr, false, false, false, false, false, false);
     }
   }
-  if (repaired) reportMessage(kEmptyVehicleRepaired, true);
-  if (madeInactive) reportMessage(kEmptyVehicleInactive, true);
-
-  bool lanesRemoved = false;
-  for (int i = 0; i < numSpec; ++i) {
-    LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
-    if (!isNamedVehicle(vehicle, "LFD Permit Vehicle", "PERMIT") || vehicle.getNumEnvelopeVehicles() != 5)
-      continue;
-    bool permitTrucks = true;
-    bool anyLane = false;
-    for (int n = 0; n < 5; ++n) {
-      permitTrucks = permitTrucks && isNamed(vehicle.getLongTruck(n), kLFDPermitTrucks);
-      anyLane = anyLane || vehicle.getLaneLoad(n) != nullptr;
-    }
-    if (!permitTrucks || !anyLane) continue;
-    for (int n = 0; n < 5; ++n)
-      vehicle.setEnvelopeVehicle(n, vehicle.getLongTruck(n), vehicle.getImpactOnTruck(n), nullptr,
-                                 vehicle.getImpactOnLane(n), vehicle.getNeglectAxles(n), false, false, false,
-                                 false);
-    lanesRemoved = true;
-  }
-  if (lanesRemoved) reportMessage(kPermitLanesRemoved, true);
-
-  for (int i = 0; i < numSpec; ++i) {
-    LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
-    if (!isNamedVehicle(vehicle, "LRFD Fatigue Vehicle", "FATIGUE") || vehicle.getNumEnvelopeVehicles() != 1)
-      continue;
-    LongTruck* truck = vehicle.getLongTruck(0);
-    if (truck == nullptr || truck->getName() != "HL-93 Fatigue Truck" || vehicle.getLaneLoad(0) != nullptr ||
-        vehicle.getLimitedApplication(0))
-      continue;
-    if (vehicle.getImpactOnTruck(0) && !vehicle.getImpactOnLane(0) && !vehicle.getNeglectAxles(0)) continue;
-    vehicle.setEnvelopeVehicle(0, truck, true, nullptr, false, false, false, false, false, false);
-  }
+  // Last, once every repair has placed its trucks: an entry given a library object that no row of
+  // today's tables names (the replacement truck a document of the other code stored) is saved as
+  // a copy, or the next read would refuse the name its library lacks.
+  if (Specification::isFileOlderThan("0.7.8")) keepStoredLibraryObjects();
 }

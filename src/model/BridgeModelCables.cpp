@@ -7,6 +7,7 @@
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/KeffCalculator.h"
@@ -15,8 +16,15 @@
 #include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
+#include "units/UnitKeys.h"
 
 namespace {
+
+// A distance along a span as a refusal of the document tells it: in the user's unit, never in
+// hundreds of digits.
+std::string distanceText(double value) {
+  return refusalValueText(value, unit_key::kMajorLength);
+}
 
 // Whether the cable lies within the frame's extent, each hinge end on its own side.
 bool frameHolds(const BridgeFrame& frame, const PrestressCable& cable) {
@@ -85,11 +93,27 @@ bool BridgeModel::areCablePathsValid(std::string* problem) const {
                                              : ParabolicPath::MIDDLE;
       if (path.getSpanType() != expected)
         return refuse(cable, number, "its span type does not fit its place");
-      if (i == 0 && path.getXLT() < 0.0) return refuse(cable, number, "its begin lies before its span");
+      // Each point told with the key that places it, as the path's other checks tell theirs.
+      if (i == 0 && path.getXLT() < 0.0)
+        return refuse(cable, number,
+                      "its begin lies before its span: its distance to start of cable (XLT) is " +
+                          distanceText(path.getXLT()));
       if (number == count && path.getXRT() < 0.0)
-        return refuse(cable, number, "its end lies beyond its span");
-      if (!(cable.getStretchBegin(i) < cable.getStretchEnd(i)))
-        return refuse(cable, number, "its begin does not lie before its end");
+        return refuse(cable, number,
+                      "its end lies beyond its span: its distance to end of cable (XRT) is " +
+                          distanceText(path.getXRT()));
+      const double begin = cable.getStretchBegin(i);
+      const double end = cable.getStretchEnd(i);
+      if (!(begin < end)) {
+        // A path that does not start or end the cable runs from or to its span's end.
+        const std::string beginText = i == 0 ? "XLT, " + distanceText(begin) : distanceText(begin);
+        const std::string endText = number == count ? "XRT, " + distanceText(end) + " = " +
+                                                          distanceText(span->getLength()) + " - " +
+                                                          distanceText(path.getXRT())
+                                                    : distanceText(end);
+        return refuse(cable, number,
+                      "its begin (" + beginText + ") does not lie before its end (" + endText + ")");
+      }
       // The cable dialog's own check: a path it would refuse has points out of order, and its
       // parabolas would not reach the heights the document gives.
       if (const std::string wrong = parabolicPathProblem(parabolicPathValues(path)); !wrong.empty())

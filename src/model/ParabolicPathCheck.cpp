@@ -64,7 +64,7 @@ std::string rangeProblem(const ParabolicPathValues& path, const std::string* xlt
   return offset(path.yrt, "Right Y offset", "YRT");
 }
 
-std::string orderProblem(const ParabolicPathValues& path);
+std::string orderProblem(const ParabolicPathValues& path, bool document);
 
 }  // namespace
 
@@ -87,17 +87,20 @@ ParabolicPathValues parabolicPathValues(const ParabolicPath& path) {
 std::string parabolicPathProblem(const ParabolicPathValues& path, const std::string& xltText,
                                  const std::string& xrtText) {
   if (std::string problem = rangeProblem(path, &xltText, &xrtText); !problem.empty()) return problem;
-  return orderProblem(path);
+  return orderProblem(path, false);
 }
 
 std::string parabolicPathProblem(const ParabolicPathValues& path) {
   if (std::string problem = rangeProblem(path, nullptr, nullptr); !problem.empty()) return problem;
-  return orderProblem(path);
+  return orderProblem(path, true);
 }
 
 namespace {
 
-std::string orderProblem(const ParabolicPathValues& path) {
+// The dialog tells each point by its words and place; a document's refusal also names the key that
+// places it (XLT, LLT, LLP, LRT, XRT), as its range refusals do. A path that does not start or end
+// the cable starts or ends at its span's end, which no key places.
+std::string orderProblem(const ParabolicPathValues& path, bool document) {
   const double length = path.length;
   const double pL = length * path.llt / 100.0;
   const double pM = length * path.llp / 100.0;
@@ -105,13 +108,20 @@ std::string orderProblem(const ParabolicPathValues& path) {
   double start = 0.0, end = length;
   if (path.spanType == ParabolicPath::SINGLE || path.spanType == ParabolicPath::BEGIN) start = path.xlt;
   if (path.spanType == ParabolicPath::SINGLE || path.spanType == ParabolicPath::END) end = length - path.xrt;
+  const bool keyedStart = path.spanType == ParabolicPath::SINGLE || path.spanType == ParabolicPath::BEGIN;
+  const bool keyedEnd = path.spanType == ParabolicPath::SINGLE || path.spanType == ParabolicPath::END;
+  const char* const startKey = keyedStart ? "XLT" : nullptr;
+  const char* const endKey = keyedEnd ? "XRT" : nullptr;
+  const auto keyed = [document](const char* key) {
+    return document && key != nullptr ? std::string(key) + ", " : std::string();
+  };
 
   // Every applicable order check runs; the last one that fails is told.
   std::string failure;
-  const auto check = [&](bool fails, const std::string& t1, double a, const std::string& t2, double b,
-                         bool fromEnd, double c) {
+  const auto check = [&](bool fails, const std::string& t1, const char* keyA, double a, const std::string& t2,
+                         const char* keyB, double b, bool fromEnd, double c) {
     if (!fails) return;
-    failure = t1 + major(a) + t2 + major(b);
+    failure = t1 + keyed(keyA) + major(a) + t2 + keyed(keyB) + major(b);
     if (fromEnd) failure += " = " + unitConverter.formatValue(length, kMajor, false) + " - " + major(c);
     failure += ")";
   };
@@ -121,32 +131,32 @@ std::string orderProblem(const ParabolicPathValues& path) {
   const std::string lowText = ") >= Low inflection point (";
   const std::string lastText = ") >= Last inflection point (";
   if (path.spanType == ParabolicPath::SINGLE)
-    check(start >= end, "Cable start distance (", start, ") is greater than cable end distance (", end, true,
-          path.xrt);
+    check(start >= end, "Cable start distance (", startKey, start, ") is greater than cable end distance (",
+          endKey, end, true, path.xrt);
   switch (path.knownSlope) {
     case ParabolicPath::YYY:
-      check(start >= pL, startText, start, ") >= First inflection point (", pL, false, 0.0);
-      check(pL >= pM, "First inflection point (", pL, lowText, pM, false, 0.0);
-      check(pM >= pR, "Low inflection point (", pM, lastText, pR, true, rightPart);
-      check(pR >= end, "Last inflection point (", pR, endText, end, true, path.xrt);
+      check(start >= pL, startText, startKey, start, ") >= First inflection point (", "LLT", pL, false, 0.0);
+      check(pL >= pM, "First inflection point (", "LLT", pL, lowText, "LLP", pM, false, 0.0);
+      check(pM >= pR, "Low inflection point (", "LLP", pM, lastText, "LRT", pR, true, rightPart);
+      check(pR >= end, "Last inflection point (", "LRT", pR, endText, endKey, end, true, path.xrt);
       break;
     case ParabolicPath::NYN:
-      check(start >= pM, startText, start, lowText, pM, false, 0.0);
-      check(pM >= end, "Low inflection point (", pM, endText, end, true, path.xrt);
+      check(start >= pM, startText, startKey, start, lowText, "LLP", pM, false, 0.0);
+      check(pM >= end, "Low inflection point (", "LLP", pM, endText, endKey, end, true, path.xrt);
       break;
     case ParabolicPath::NYY:
-      check(start >= pM, startText, start, lowText, pM, false, 0.0);
-      check(pM >= pR, "Low inflection point (", pM, lastText, pR, true, rightPart);
-      check(pR >= end, "Last inflection point (", pR, endText, end, true, path.xrt);
+      check(start >= pM, startText, startKey, start, lowText, "LLP", pM, false, 0.0);
+      check(pM >= pR, "Low inflection point (", "LLP", pM, lastText, "LRT", pR, true, rightPart);
+      check(pR >= end, "Last inflection point (", "LRT", pR, endText, endKey, end, true, path.xrt);
       break;
     case ParabolicPath::YYN:
-      check(start >= pL, startText, start, ") >= First inflection poin (", pL, false, 0.0);
-      check(pL >= pM, "First inflection point (", pL, lowText, pM, false, 0.0);
-      check(pM >= end, "Low inflection point (", pM, endText, end, true, path.xrt);
+      check(start >= pL, startText, startKey, start, ") >= First inflection poin (", "LLT", pL, false, 0.0);
+      check(pL >= pM, "First inflection point (", "LLT", pL, lowText, "LLP", pM, false, 0.0);
+      check(pM >= end, "Low inflection point (", "LLP", pM, endText, endKey, end, true, path.xrt);
       break;
     case ParabolicPath::NNY:
     case ParabolicPath::YNN:
-      check(start >= end, startText, start, endText, end, true, path.xrt);
+      check(start >= end, startText, startKey, start, endText, endKey, end, true, path.xrt);
       break;
     default:
       break;

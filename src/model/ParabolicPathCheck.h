@@ -33,5 +33,7 @@ ParabolicPathValues parabolicPathValues(const ParabolicPath& path);
 std::string parabolicPathProblem(const ParabolicPathValues& values, const std::string& xltText,
                                  const std::string& xrtText);
 // A document's form: a value out of its range is told with its key (XLT, LLP, YRT, ...) and its
-// value, a distance past the longest span said to be so rather than in hundreds of digits.
+// value, a distance past the longest span said to be so rather than in hundreds of digits; two
+// points out of order are told with the keys that place them ("Cable starting point (XLT, 60.00
+// ft) >= Low inflection point (LLP, 50.00 ft)").
 std::string parabolicPathProblem(const ParabolicPathValues& values);

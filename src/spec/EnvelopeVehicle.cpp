@@ -31,31 +31,33 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
   if (loading && Specification::isFileOlderThan("0.7.8")) {
     readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
     readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
+  } else if (!loading) {
+    // Written as analysed: a standard name the library lacks (kept from a document of the other
+    // code, see findSpecObjects) carries no load, and the next read would refuse it.
+    std::string truckName = truck_ != nullptr ? specTruck_ : std::string();
+    std::string laneName = lane_ != nullptr ? specLane_ : std::string();
+    persistence.transferString("SpecTruck", truckName);
+    persistence.transferString("SpecLane", laneName);
+    if (truckName.empty()) persistence.transferReference("LongTruck", truck_);
+    if (laneName.empty()) persistence.transferReference("LaneLoad", lane_);
   } else {
     persistence.transferString("SpecTruck", specTruck_);
-    if (loading && specTruck_.empty() && persistence.holdsKey("SpecTruck") &&
-        !persistence.holdsKey("LongTruck"))
+    if (specTruck_.empty() && persistence.holdsKey("SpecTruck") && !persistence.holdsKey("LongTruck"))
       persistence.refuseValue("SpecTruck", "names no truck, and no LongTruck follows", "\"\"");
-    if (loading && !specTruck_.empty()) noteStandardName(persistence, "SpecTruck", "LongTruck", specTruck_, true);
+    if (!specTruck_.empty()) noteStandardName(persistence, "SpecTruck", "LongTruck", specTruck_, true);
     persistence.transferString("SpecLane", specLane_);
-    if (loading && specLane_.empty() && persistence.holdsKey("SpecLane") && !persistence.holdsKey("LaneLoad"))
+    if (specLane_.empty() && persistence.holdsKey("SpecLane") && !persistence.holdsKey("LaneLoad"))
       persistence.refuseValue("SpecLane", "names no lane load, and no LaneLoad follows", "\"\"");
-    if (loading && !specLane_.empty()) noteStandardName(persistence, "SpecLane", "LaneLoad", specLane_, false);
+    if (!specLane_.empty()) noteStandardName(persistence, "SpecLane", "LaneLoad", specLane_, false);
     if (specTruck_.empty()) {
-      if (loading)
-        readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
-      else
-        persistence.transferReference("LongTruck", truck_);
-    } else if (loading) {
+      readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
+    } else {
       truck_ = spec ? spec->findTruck(specTruck_) : nullptr;
       if (truck_ == nullptr && spec) spec->noteMissingLibraryName(specTruck_);
     }
     if (specLane_.empty()) {
-      if (loading)
-        readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
-      else
-        persistence.transferReference("LaneLoad", lane_);
-    } else if (loading) {
+      readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
+    } else {
       lane_ = spec ? spec->findLane(specLane_) : nullptr;
       if (lane_ == nullptr && spec) spec->noteMissingLibraryName(specLane_);
     }
@@ -78,10 +80,10 @@ void EnvelopeVehicle::noteStandardName(Persistence& persistence, const char* key
   // The program stores a standard truck or lane by its name alone, a user one by reference alone:
   // with both, one of them would be analysed and the next save would drop the other.
   if (persistence.holdsKey(referenceKey)) {
-    readProblem_ = std::string("its ") + key + " at line " + line + " names the standard " + kind + " \"" + name +
-                   "\" and its " + referenceKey + " is stored beside it; an entry carries one " + kind +
-                   ", either a standard one by name (" + key + ") or one of the document by reference (" +
-                   referenceKey + ")";
+    readProblem_ = std::string("its ") + key + " at line " + line + " names the standard " + kind + " \"" +
+                   name + "\" and its " + referenceKey + " is stored beside it; an entry carries one " +
+                   kind + ", either a standard one by name (" + key +
+                   ") or one of the document by reference (" + referenceKey + ")";
     return;
   }
   const Specification* spec = documentContext().specification();
@@ -89,7 +91,9 @@ void EnvelopeVehicle::noteStandardName(Persistence& persistence, const char* key
   // The program names only the rows of its libraries: a name the library lacks would leave the
   // entry without its load.
   std::string known;
-  const auto add = [&known](const std::string& each) { known += (known.empty() ? "\"" : ", \"") + each + "\""; };
+  const auto add = [&known](const std::string& each) {
+    known += (known.empty() ? "\"" : ", \"") + each + "\"";
+  };
   if (truck)
     for (const LongTruck* each : spec->getSpecTrucks()) add(each->getName());
   else
@@ -141,7 +145,8 @@ void EnvelopeVehicle::postLoad() {
 }
 
 std::string EnvelopeVehicle::takeReadReferences(const std::string& owner) {
-  const std::string entry = owner + (readLine_ > 0 ? " (line " + std::to_string(readLine_) + ")" : std::string());
+  const std::string entry =
+      owner + (readLine_ > 0 ? " (line " + std::to_string(readLine_) + ")" : std::string());
   if (!readProblem_.empty()) {
     const std::string problem = entry + ": " + readProblem_;
     readProblem_.clear();

@@ -20,7 +20,8 @@ class EnvelopeVehicle : public PersistentObject {
   // (LiveLoadVehicle::upgradeSpecNames). From then on a standard name the specification's
   // library lacks, or one stored beside a reference of its kind, is refused (takeReadReferences).
   // A truck or lane stored by reference is checked and taken once the references of the whole
-  // document are resolved (takeReadReferences, or postLoad).
+  // document are resolved (takeReadReferences, or postLoad). Saved as analysed: a name kept
+  // without its truck or lane (findSpecObjects) is written as none.
   void persist(Persistence& persistence) override;
   // Outside a vehicle (which takes its entries first, naming itself): the same check.
   void postLoad() override;

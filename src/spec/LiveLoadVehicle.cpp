@@ -1,5 +1,8 @@
 #include "spec/LiveLoadVehicle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "spec/Specification.h"
@@ -9,15 +12,30 @@ void LiveLoadVehicle::persist(Persistence& persistence) {
   // Documents before 0.7.1 named the category after the vehicle; from then on it is one of the
   // three, which documents before 1.0.0 abbreviated. Any other would load the vehicle with no
   // allowance of its own and group it with none of the three.
-  if (persistence.isLoading() && Specification::isFileOlderThan("1.0.0") && !Specification::isFileOlderThan("0.7.1"))
+  if (persistence.isLoading() && Specification::isFileOlderThan("1.0.0") &&
+      !Specification::isFileOlderThan("0.7.1"))
     persistence.transferWord("VehicleCategory", vehicleCategory_, {"DESIGN", "PERMIT", "FATIGUE"},
                              {{"DES", "DESIGN"}, {"PER", "PERMIT"}, {"FAT", "FATIGUE"}});
   else if (persistence.isLoading() && !Specification::isFileOlderThan("0.7.1"))
     persistence.transferWord("VehicleCategory", vehicleCategory_, {"DESIGN", "PERMIT", "FATIGUE"});
   else
     persistence.transferString("VehicleCategory", vehicleCategory_);
+  const auto carriesLoad = [](const EnvelopeVehicle& entry) {
+    return entry.getLongTruck() != nullptr || entry.getLaneLoad() != nullptr;
+  };
+  if (persistence.isSaving() &&
+      !std::all_of(envelopeVehicles_.begin(), envelopeVehicles_.end(), carriesLoad)) {
+    // An entry left carrying nothing (its standard names all missing from the library, see
+    // EnvelopeVehicle::findSpecObjects) adds nothing to the analysis, and a document that stores
+    // one is refused: it is left out. The entries written stay where they are until the next
+    // save, as the writer knows objects by their addresses.
+    savedEntries_.clear();
+    std::copy_if(envelopeVehicles_.begin(), envelopeVehicles_.end(), std::back_inserter(savedEntries_),
+                 carriesLoad);
+    persistence.transferValueList("EnvelopeVehicles", savedEntries_);
+    return;
+  }
   persistence.transferValueList("EnvelopeVehicles", envelopeVehicles_);
-  if (!persistence.isLoading()) return;
   if (Specification::isFileOlderThan("0.7.1")) {
     const std::string name = getName();
     if (name == "LRFD Design Vehicle" || name == "LFD Design Vehicle") vehicleCategory_ = "DESIGN";
@@ -34,8 +52,8 @@ void LiveLoadVehicle::postLoad() {
   std::string problem;
   const int count = getNumEnvelopeVehicles();
   for (int i = 0; i < count; ++i) {
-    const std::string owner = "the vehicle \"" + getName() + "\", entry " + Persistence::indexedName(i + 1, count) +
-                              " of its EnvelopeVehicles";
+    const std::string owner = "the vehicle \"" + getName() + "\", entry " +
+                              Persistence::indexedName(i + 1, count) + " of its EnvelopeVehicles";
     std::string found = envelopeVehicles_[static_cast<std::size_t>(i)].takeReadReferences(owner);
     if (problem.empty()) problem = std::move(found);
   }

@@ -57,6 +57,8 @@ class LiveLoadVehicle : public AppObject {
 
   std::string vehicleCategory_ = "DESIGN";
   std::vector<EnvelopeVehicle> envelopeVehicles_;
+  // The entries the last save wrote, where some were left out (see persist).
+  std::vector<EnvelopeVehicle> savedEntries_;
 };
 
 // Creates a default vehicle whatever class name a document stores.
