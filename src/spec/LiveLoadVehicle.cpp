@@ -36,6 +36,7 @@ void LiveLoadVehicle::persist(Persistence& persistence) {
     return;
   }
   persistence.transferValueList("EnvelopeVehicles", envelopeVehicles_);
+  if (!persistence.isLoading()) return;
   if (Specification::isFileOlderThan("0.7.1")) {
     const std::string name = getName();
     if (name == "LRFD Design Vehicle" || name == "LFD Design Vehicle") vehicleCategory_ = "DESIGN";
