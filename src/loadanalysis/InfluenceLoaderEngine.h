@@ -461,13 +461,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // index (-1: none), so that each is read as made and not found again by its lead: the front
   // set's, and the rear set's at the least spacing (near) and at the greatest (far).
   struct Vertex {
+    // Left unset when the vertices grow: mergeVertices writes each before it is read.
+    Vertex() {}
+    Vertex(double at, int frontKnot, int nearKnot, int farKnot)
+        : lead(at), front(frontKnot), near(nearKnot), far(farKnot) {}
     double lead;
     int front;
     int near;
     int far;
   };
   std::vector<Vertex> pairVertices_;
-  std::vector<Vertex> vertexBuffer_;
   // The vertices with their front leads within [lo, hi], in order and once each: the front knots,
   // and the knots of atMin moved on by dMin and of atMax (where given) by dMax.
   std::vector<Vertex>& mergeVertices(const LargePageVector<Knot>& front, double lo, double hi,

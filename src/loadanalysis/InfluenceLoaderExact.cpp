@@ -725,40 +725,67 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
   // Each vertex carries the knots it comes from, so that the sweeps read them as they were made:
   // a rear knot moved on by a spacing and back again may lie a rounding of the sum off its lead,
   // farther than any tolerance of the line where the spacing is longer than the line.
+  //
+  // The three runs ascend (a sweep's knots do, and a moved lead keeps their order), so they are
+  // merged in one pass: the least lead first, and of equal leads the front knot, then the knot
+  // moved on by dMin, then the one moved on by dMax, each run in its own order. The moved knots
+  // within [lo, hi] stand together in their run.
+  const auto movedRun = [&](const LargePageVector<Knot>* knots, double d, std::size_t& first,
+                            std::size_t& past) {
+    first = past = 0;
+    if (knots == nullptr) return;
+    const std::size_t n = knots->size();
+    while (first < n && !((*knots)[first].lead + d >= lo)) ++first;
+    past = first;
+    while (past < n && (*knots)[past].lead + d <= hi) ++past;
+  };
+  std::size_t a = 0;
+  std::size_t aPast = 0;
+  std::size_t b = 0;
+  std::size_t bPast = 0;
+  movedRun(&atMin, dMin, a, aPast);
+  movedRun(atMax, dMax, b, bPast);
+  const std::size_t fPast = front.size();
+  std::size_t f = 0;
+  // Room for every knot, written in place (a vertex is left unset as the room grows).
   std::vector<Vertex>& vertices = pairVertices_;
-  vertices.clear();
-  for (std::size_t i = 0; i < front.size(); ++i) vertices.push_back({front[i].lead, static_cast<int>(i), -1, -1});
-  const auto byLead = [](const Vertex& a, const Vertex& b) { return a.lead < b.lead; };
-  for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
-    const LargePageVector<Knot>& from = end == 0 ? atMin : *atMax;
-    const double d = end == 0 ? dMin : dMax;
-    const std::size_t merged = vertices.size();
-    for (std::size_t i = 0; i < from.size(); ++i) {
-      const double lead = from[i].lead + d;
-      if (lead >= lo && lead <= hi)
-        vertices.push_back({lead, -1, end == 0 ? static_cast<int>(i) : -1, end == 1 ? static_cast<int>(i) : -1});
-    }
-    vertexBuffer_.resize(vertices.size());
-    std::merge(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(merged),
-               vertices.begin() + static_cast<std::ptrdiff_t>(merged), vertices.end(), vertexBuffer_.begin(), byLead);
-    vertices.swap(vertexBuffer_);
-  }
+  const std::size_t most = fPast + (aPast - a) + (bPast - b);
+  if (vertices.size() < most) vertices.resize(most);
+  Vertex* out = vertices.data();
+  std::size_t kept = 0;
   // One vertex per lead, with every knot that puts it there; but two knots of one set that the
   // spacing's rounding moves onto one lead (knots a few roundings of the line apart, a spacing
   // longer than they are) stay two vertices, each read as its knot was made.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    if (kept > 0 && vertices[kept - 1].lead == v.lead) {
-      Vertex& w = vertices[kept - 1];
-      if (!(w.front >= 0 && v.front >= 0) && !(w.near >= 0 && v.near >= 0) && !(w.far >= 0 && v.far >= 0)) {
-        if (w.front < 0) w.front = v.front;
-        if (w.near < 0) w.near = v.near;
-        if (w.far < 0) w.far = v.far;
-        continue;
+  const auto add = [&](double lead, int frontKnot, int nearKnot, int farKnot) {
+    if (kept > 0) {
+      Vertex& w = out[kept - 1];
+      if (w.lead == lead && !(w.front >= 0 && frontKnot >= 0) && !(w.near >= 0 && nearKnot >= 0) &&
+          !(w.far >= 0 && farKnot >= 0)) {
+        if (w.front < 0) w.front = frontKnot;
+        if (w.near < 0) w.near = nearKnot;
+        if (w.far < 0) w.far = farKnot;
+        return;
       }
     }
-    vertices[kept++] = v;
+    out[kept++] = Vertex(lead, frontKnot, nearKnot, farKnot);
+  };
+  double fLead = f < fPast ? front[f].lead : kInfinity;
+  double aLead = a < aPast ? atMin[a].lead + dMin : kInfinity;
+  double bLead = b < bPast ? (*atMax)[b].lead + dMax : kInfinity;
+  while (f < fPast || a < aPast || b < bPast) {
+    if (f < fPast && fLead <= aLead && fLead <= bLead) {
+      add(fLead, static_cast<int>(f), -1, -1);
+      ++f;
+      fLead = f < fPast ? front[f].lead : kInfinity;
+    } else if (a < aPast && aLead <= bLead) {
+      add(aLead, -1, static_cast<int>(a), -1);
+      ++a;
+      aLead = a < aPast ? atMin[a].lead + dMin : kInfinity;
+    } else {
+      add(bLead, -1, -1, static_cast<int>(b));
+      ++b;
+      bLead = b < bPast ? (*atMax)[b].lead + dMax : kInfinity;
+    }
   }
   vertices.resize(kept);
   return vertices;
