@@ -794,20 +794,22 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
 // ---- One axle set, swept
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
-  // The sign sought fixed, so that a read is plain code.
+  // The sign sought fixed, and whether the stations have tolerances of their own (stations that
+  // stand close), so that a read is plain code.
+  const bool close = !current_.reads.range.tols.empty();
   switch (lineMode_) {
     case live_search::LineMode::positivePart:
-      return sweepSetAs<0>(set, from, to, knots);
+      return close ? sweepSetAs<0, true>(set, from, to, knots) : sweepSetAs<0, false>(set, from, to, knots);
     case live_search::LineMode::negativePart:
-      return sweepSetAs<1>(set, from, to, knots);
+      return close ? sweepSetAs<1, true>(set, from, to, knots) : sweepSetAs<1, false>(set, from, to, knots);
     case live_search::LineMode::wholeLine:
-      return sweepSetAs<2>(set, from, to, knots);
+      return close ? sweepSetAs<2, true>(set, from, to, knots) : sweepSetAs<2, false>(set, from, to, knots);
     default:
-      return sweepSetAs<3>(set, from, to, knots);
+      return close ? sweepSetAs<3, true>(set, from, to, knots) : sweepSetAs<3, false>(set, from, to, knots);
   }
 }
 
-template <int Mode>
+template <int Mode, bool Close>
 void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
@@ -823,8 +825,13 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   const RangeTable& range = current_.reads.range;
   // Each station's tolerance: tol, unless stations stand close.
   const double tolAll = range.tol;
-  const double* tols = range.tols.empty() ? nullptr : range.tols.data();
-  const auto tolAt = [&](long i) { return tols == nullptr ? tolAll : tols[i]; };
+  const double* tols = range.tols.data();
+  const auto tolAt = [&](long i) {
+    if constexpr (Close)
+      return tols[i];
+    else
+      return tolAll;
+  };
   // The lead axle stands on no record past the limit: it never reaches one. The last stands on
   // none before the floor: past one it reads the line from it.
   const double limit = leadLimit_;
