@@ -419,7 +419,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
   // puts an axle on a station, those within the lead tolerance of each other taken as one.
   void sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
-  template <int Mode, bool Close>
+  template <int Mode, bool Close, bool Limited>
   void sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
   std::vector<AxleCursor> sweepCursors_;
   // A stretch still to search, with its bound and its number of candidates.

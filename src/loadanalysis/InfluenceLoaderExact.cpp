@@ -794,22 +794,30 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
 // ---- One axle set, swept
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
-  // The sign sought fixed, and whether the stations have tolerances of their own (stations that
-  // stand close), so that a read is plain code.
+  // The sign sought fixed, whether the stations have tolerances of their own (stations that stand
+  // close), and whether a support limits the set (exclusive spans), so that a read is plain code.
   const bool close = !current_.reads.range.tols.empty();
+  const bool limited = leadLimit_ != kInfinity || trailFloor_ != -kInfinity;
+  const auto as = [&]<int Mode>() {
+    if (close)
+      return limited ? sweepSetAs<Mode, true, true>(set, from, to, knots)
+                     : sweepSetAs<Mode, true, false>(set, from, to, knots);
+    return limited ? sweepSetAs<Mode, false, true>(set, from, to, knots)
+                   : sweepSetAs<Mode, false, false>(set, from, to, knots);
+  };
   switch (lineMode_) {
     case live_search::LineMode::positivePart:
-      return close ? sweepSetAs<0, true>(set, from, to, knots) : sweepSetAs<0, false>(set, from, to, knots);
+      return as.template operator()<0>();
     case live_search::LineMode::negativePart:
-      return close ? sweepSetAs<1, true>(set, from, to, knots) : sweepSetAs<1, false>(set, from, to, knots);
+      return as.template operator()<1>();
     case live_search::LineMode::wholeLine:
-      return close ? sweepSetAs<2, true>(set, from, to, knots) : sweepSetAs<2, false>(set, from, to, knots);
+      return as.template operator()<2>();
     default:
-      return close ? sweepSetAs<3, true>(set, from, to, knots) : sweepSetAs<3, false>(set, from, to, knots);
+      return as.template operator()<3>();
   }
 }
 
-template <int Mode, bool Close>
+template <int Mode, bool Close, bool Limited>
 void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
@@ -833,12 +841,12 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
       return tolAll;
   };
   // The lead axle stands on no record past the limit: it never reaches one. The last stands on
-  // none before the floor: past one it reads the line from it.
+  // none before the floor: past one it reads the line from it. Both are infinite unless Limited.
   const double limit = leadLimit_;
   const double floor = trailFloor_;
   // Where the axle reaches the next station, and within what of it a lead stands on it.
   const auto aim = [&](AxleCursor& c, std::size_t j) {
-    if (c.next < n && !(j == 0 && nodes[c.next].x > limit)) {
+    if (c.next < n && !(Limited && j == 0 && nodes[c.next].x > limit)) {
       c.reach = nodes[c.next].x - offsets[j];
       c.reachTol = tolAt(c.next);
     } else {
@@ -849,9 +857,9 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   // What axle j reads from where its cursor stands until it moves on: before the line nothing,
   // on its station (up to stay) the node on the side it comes from, past it the line from the
   // station's last node, past the line's end nothing.
-  const auto settle = [&](AxleCursor& c, std::size_t j) {
+  // hold reads it once the cursor has aimed at the next station (aim), settle aims too.
+  const auto hold = [&](AxleCursor& c, std::size_t j) {
     const double offset = offsets[j];
-    aim(c, j);
     if (c.first < 0) {
       c.stay = kInfinity;
       c.onBefore = 0.0;
@@ -861,14 +869,17 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     }
     const double w = weights[j];
     const Node& node = nodes[c.last];
-    c.stay = j + 1 == m && node.x < floor ? -kInfinity
-                                          : node.x - offset + tolAt(c.last);
+    c.stay = Limited && j + 1 == m && node.x < floor ? -kInfinity : node.x - offset + tolAt(c.last);
     c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
     c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
     c.x = node.x;
     c.weighted = node.weighted;
     c.slope = node.slope;
+  };
+  const auto settle = [&](AxleCursor& c, std::size_t j) {
+    aim(c, j);
+    hold(c, j);
   };
   for (std::size_t j = 0; j < m; ++j) {
     AxleCursor& c = cursors[j];
@@ -893,13 +904,23 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   // records a knot moves an axle on by one station at most, and every station has a knot of its
   // own. An axle that reads nothing adds 0.0, which leaves the sums as they are (they start at
   // +0.0 and so are never -0.0).
+  //
+  // Where every station has the one tolerance, x plus it is the same for every axle: an axle
+  // past the line's end reaches nothing (+infinity), whatever is added to x.
+  const auto reaches = [&](const AxleCursor& c, double x, double xTol) {
+    if constexpr (Close)
+      return c.reach <= x + c.reachTol;
+    else
+      return c.reach <= xTol;
+  };
   const auto evaluate = [&](double x) {
     double before = 0.0;
     double after = 0.0;
     double next = kInfinity;
+    const double xTol = x + tolAll;
     for (std::size_t j = 0; j < m; ++j) {
       AxleCursor& c = cursors[j];
-      if (c.reach <= x + c.reachTol) {
+      if (reaches(c, x, xTol)) {
         // Stations the axle reaches at one lead within their tolerance (the rounding of x - o
         // where the offset is far longer than the records are apart) it reads as one: from before
         // the first record of the first, from after the last of the last.
@@ -908,8 +929,8 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
           c.last = stationLast(c.next);
           c.next = c.last + 1;
           aim(c, j);
-        } while (c.reach <= x + c.reachTol);
-        settle(c, j);
+        } while (reaches(c, x, xTol));
+        hold(c, j);
       }
       next = std::min(next, c.reach);
       if (x <= c.stay) {
