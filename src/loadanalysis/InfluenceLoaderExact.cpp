@@ -152,6 +152,11 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   bool signKept = true;
   double rises = 0.0;
   double falls = 0.0;
+  // What the interval after a node tells of the next, carried to it: whether the read steps at it
+  // (the first node, or the later record of a station) and whether its read has the sign sought.
+  const std::uint32_t* lastOf = t.lastOf.data();
+  bool stepsAt = true;
+  bool signedAt = n > 0 && signedRead<Mode>(nodes[0].weighted) == nodes[0].weighted;
   for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
     const std::size_t past = std::min(n, first + kBlock);
     double high = nodes[first].weighted;
@@ -169,9 +174,10 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
         const double w = nodes[i].weighted;
         qHigh = std::max(qHigh, w);
         qLow = std::min(qLow, w);
-        signKept &= signedRead<Mode>(w) == w;
+        const bool signedHere = signedAt;
+        signKept &= signedHere;
         // The step onto the line at its start, and the steps within stations.
-        if (i == 0 || t.joined(i - 1)) [[unlikely]] {
+        if (stepsAt) [[unlikely]] {
           const double step =
               i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
           rises += std::max(step, 0.0);
@@ -180,9 +186,26 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
           t.risesThrough.push_back(rises);
           t.fallsThrough.push_back(falls);
         }
-        double up = 0.0;
-        double down = 0.0;
-        intervalSlopes<Mode>(nodes, i, n, t.lastOf.data(), up, down);
+        // The interval after the node, as intervalSlopes reads it.
+        double up = -kInfinity;
+        double down = kInfinity;
+        if (i + 1 < n) {
+          const bool joined = lastOf[i] != i;
+          const double w1 = nodes[i + 1].weighted;
+          const bool signedNext = signedRead<Mode>(w1) == w1;
+          if (!joined) {
+            const double slope = nodes[i].slope;
+            if (signedHere && signedNext) {
+              up = slope;
+              down = slope;
+            } else {
+              up = std::max(slope, 0.0);
+              down = std::min(slope, 0.0);
+            }
+          }
+          stepsAt = joined;
+          signedAt = signedNext;
+        }
         qSlopeMost = std::max(qSlopeMost, up);
         qSlopeLeast = std::min(qSlopeLeast, down);
       }
