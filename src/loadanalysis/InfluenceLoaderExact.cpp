@@ -29,14 +29,22 @@ constexpr double kStationRoundings = 8.0;
 // one station.
 constexpr double kStationUlps = 2.0;
 
+// Whether records at a and b (a <= b) stand plainly apart: farther than twice the rounding
+// oneStation allows, so that they make two stations without its exact test.
+inline bool apartPlainly(double a, double b) {
+  const double d = b - a;
+  const double m = std::max(std::fabs(a), std::fabs(b));
+  // A unit in the last place of m is at most m times epsilon.
+  return d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m;
+}
+
 // Whether records at a and b (a <= b) make one station: only the rounding of their own coordinates
 // tells them apart.
 inline bool oneStation(double a, double b) {
+  if (apartPlainly(a, b)) [[likely]]
+    return false;
   const double d = b - a;
   const double m = std::max(std::fabs(a), std::fabs(b));
-  // A unit in the last place of m is at most m times epsilon: the test below is exact past this.
-  if (d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m) [[likely]]
-    return false;
   return d == 0.0 || d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
 }
 
@@ -269,17 +277,46 @@ void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
   std::uint32_t* lastOf = t.lastOf.data();
   const double close = 4.0 * t.tol;
   bool closeStations = false;
-  // One pass: where a station ends, its records learn its last.
-  std::uint32_t first = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && !loader_exact::oneStation(X[i - 1], X[i])) {
-      for (std::uint32_t k = first; k < i; ++k) lastOf[k] = static_cast<std::uint32_t>(i - 1);
-      first = static_cast<std::uint32_t>(i);
-      closeStations |= X[i] - X[i - 1] < close;
-    }
-    firstOf[i] = first;
+  // First every record its own station, the records that stand too near the one before them for
+  // the plain test of oneStation (a jump, records ulps apart) noted; then those decided exactly,
+  // and each run of them joined to the record before the run.
+  std::vector<std::uint32_t>& near = t.nearRecords;
+  near.clear();
+  if (n > 0) firstOf[0] = lastOf[0] = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const auto at = static_cast<std::uint32_t>(i);
+    firstOf[i] = at;
+    lastOf[i] = at;
+    const double d = X[i] - X[i - 1];
+    if (!loader_exact::apartPlainly(X[i - 1], X[i])) [[unlikely]]
+      near.push_back(at);
+    else
+      closeStations |= d < close;
   }
-  for (std::uint32_t k = first; k < n; ++k) lastOf[k] = static_cast<std::uint32_t>(n - 1);
+  std::size_t runFirst = 0;
+  std::size_t runLast = 0;
+  bool inRun = false;
+  const auto endRun = [&] {
+    if (!inRun) return;
+    for (std::size_t k = runFirst; k <= runLast; ++k) lastOf[k] = static_cast<std::uint32_t>(runLast);
+    inRun = false;
+  };
+  for (const std::uint32_t i : near) {
+    if (!loader_exact::oneStation(X[i - 1], X[i])) {
+      closeStations |= X[i] - X[i - 1] < close;
+      continue;
+    }
+    firstOf[i] = firstOf[i - 1];
+    if (inRun && runLast + 1 == i) {
+      runLast = i;
+      continue;
+    }
+    endRun();
+    runFirst = i - 1;
+    runLast = i;
+    inRun = true;
+  }
+  endRun();
   t.tols.clear();
   if (!closeStations) return;
   t.tols.assign(n, t.tol);
