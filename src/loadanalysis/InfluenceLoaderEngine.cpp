@@ -487,27 +487,35 @@ void writeNodes(const double* X, const double* Y, const double* weights, std::si
       zeroRuns.push_back({X[zeroFrom] + tolerance, X[past - 1] - tolerance});
     zeroFrom = n;
   };
-  for (std::size_t i = 0; i < n; ++i) {
-    if (w != 0.0)
-      endZeros(i);
-    else if (zeroFrom == n)
+  // A stretch ends at a nonzero read only while one is being passed.
+  const auto pass = [&](std::size_t i) {
+    if (w != 0.0) {
+      if (zeroFrom != n) [[unlikely]]
+        endZeros(i);
+    } else if (zeroFrom == n) {
       zeroFrom = i;
+    }
+  };
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    pass(i);
     // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
     double slope = 0.0;
-    double following = 0.0;
-    if (i + 1 < n) {
-      following = weighted(i + 1);
-      const double dx = X[i + 1] - X[i];
-      const double dy = following - w;
-      if (dx > 0.0) {
-        slope = dy / dx;
-        maxSlope = std::max(maxSlope, std::fabs(slope));
-      } else {
-        maxStep = std::max(maxStep, std::fabs(dy));
-      }
+    const double following = weighted(i + 1);
+    const double dx = X[i + 1] - X[i];
+    const double dy = following - w;
+    if (dx > 0.0) {
+      slope = dy / dx;
+      maxSlope = std::max(maxSlope, std::fabs(slope));
+    } else {
+      maxStep = std::max(maxStep, std::fabs(dy));
     }
-    nodes[i] = {X[i], w, slope, i + 1 < n ? X[i + 1] : std::numeric_limits<double>::infinity()};
+    nodes[i] = {X[i], w, slope, X[i + 1]};
     w = following;
+  }
+  // The last node: no interval after it.
+  if (n > 0) {
+    pass(n - 1);
+    nodes[n - 1] = {X[n - 1], w, 0.0, std::numeric_limits<double>::infinity()};
   }
   endZeros(n);
 }

@@ -299,6 +299,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // station that holds each (setStationTolerances).
     std::vector<std::uint32_t> firstOf;
     std::vector<std::uint32_t> lastOf;
+    // The records that stand within twice that rounding of the one before (setStationTolerances).
+    std::vector<std::uint32_t> nearRecords;
     // A lead within tolAt(i) of where an axle reaches the station of record i stands on it: tol,
     // or where stations stand closer than four times that, a quarter of the way to the nearest
     // (tols, empty where every station has tol). No lead stands on two stations.
@@ -419,7 +421,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
   // puts an axle on a station, those within the lead tolerance of each other taken as one.
   void sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
-  template <int Mode>
+  template <int Mode, bool Close, bool Limited>
   void sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
   std::vector<AxleCursor> sweepCursors_;
   // A stretch still to search, with its bound and its number of candidates.
@@ -461,13 +463,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // index (-1: none), so that each is read as made and not found again by its lead: the front
   // set's, and the rear set's at the least spacing (near) and at the greatest (far).
   struct Vertex {
+    // Left unset when the vertices grow: mergeVertices writes each before it is read.
+    Vertex() {}
+    Vertex(double at, int frontKnot, int nearKnot, int farKnot)
+        : lead(at), front(frontKnot), near(nearKnot), far(farKnot) {}
     double lead;
     int front;
     int near;
     int far;
   };
   std::vector<Vertex> pairVertices_;
-  std::vector<Vertex> vertexBuffer_;
   // The vertices with their front leads within [lo, hi], in order and once each: the front knots,
   // and the knots of atMin moved on by dMin and of atMax (where given) by dMax.
   std::vector<Vertex>& mergeVertices(const LargePageVector<Knot>& front, double lo, double hi,

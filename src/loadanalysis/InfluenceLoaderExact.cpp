@@ -29,14 +29,22 @@ constexpr double kStationRoundings = 8.0;
 // one station.
 constexpr double kStationUlps = 2.0;
 
+// Whether records at a and b (a <= b) stand plainly apart: farther than twice the rounding
+// oneStation allows, so that they make two stations without its exact test.
+inline bool apartPlainly(double a, double b) {
+  const double d = b - a;
+  const double m = std::max(std::fabs(a), std::fabs(b));
+  // A unit in the last place of m is at most m times epsilon.
+  return d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m;
+}
+
 // Whether records at a and b (a <= b) make one station: only the rounding of their own coordinates
 // tells them apart.
 inline bool oneStation(double a, double b) {
+  if (apartPlainly(a, b)) [[likely]]
+    return false;
   const double d = b - a;
   const double m = std::max(std::fabs(a), std::fabs(b));
-  // A unit in the last place of m is at most m times epsilon: the test below is exact past this.
-  if (d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m) [[likely]]
-    return false;
   return d == 0.0 || d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
 }
 
@@ -152,6 +160,11 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   bool signKept = true;
   double rises = 0.0;
   double falls = 0.0;
+  // What the interval after a node tells of the next, carried to it: whether the read steps at it
+  // (the first node, or the later record of a station) and whether its read has the sign sought.
+  const std::uint32_t* lastOf = t.lastOf.data();
+  bool stepsAt = true;
+  bool signedAt = n > 0 && signedRead<Mode>(nodes[0].weighted) == nodes[0].weighted;
   for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
     const std::size_t past = std::min(n, first + kBlock);
     double high = nodes[first].weighted;
@@ -169,9 +182,10 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
         const double w = nodes[i].weighted;
         qHigh = std::max(qHigh, w);
         qLow = std::min(qLow, w);
-        signKept &= signedRead<Mode>(w) == w;
+        const bool signedHere = signedAt;
+        signKept &= signedHere;
         // The step onto the line at its start, and the steps within stations.
-        if (i == 0 || t.joined(i - 1)) [[unlikely]] {
+        if (stepsAt) [[unlikely]] {
           const double step =
               i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
           rises += std::max(step, 0.0);
@@ -180,9 +194,26 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
           t.risesThrough.push_back(rises);
           t.fallsThrough.push_back(falls);
         }
-        double up = 0.0;
-        double down = 0.0;
-        intervalSlopes<Mode>(nodes, i, n, t.lastOf.data(), up, down);
+        // The interval after the node, as intervalSlopes reads it.
+        double up = -kInfinity;
+        double down = kInfinity;
+        if (i + 1 < n) {
+          const bool joined = lastOf[i] != i;
+          const double w1 = nodes[i + 1].weighted;
+          const bool signedNext = signedRead<Mode>(w1) == w1;
+          if (!joined) {
+            const double slope = nodes[i].slope;
+            if (signedHere && signedNext) {
+              up = slope;
+              down = slope;
+            } else {
+              up = std::max(slope, 0.0);
+              down = std::min(slope, 0.0);
+            }
+          }
+          stepsAt = joined;
+          signedAt = signedNext;
+        }
         qSlopeMost = std::max(qSlopeMost, up);
         qSlopeLeast = std::min(qSlopeLeast, down);
       }
@@ -246,17 +277,46 @@ void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
   std::uint32_t* lastOf = t.lastOf.data();
   const double close = 4.0 * t.tol;
   bool closeStations = false;
-  // One pass: where a station ends, its records learn its last.
-  std::uint32_t first = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && !loader_exact::oneStation(X[i - 1], X[i])) {
-      for (std::uint32_t k = first; k < i; ++k) lastOf[k] = static_cast<std::uint32_t>(i - 1);
-      first = static_cast<std::uint32_t>(i);
-      closeStations |= X[i] - X[i - 1] < close;
-    }
-    firstOf[i] = first;
+  // First every record its own station, the records that stand too near the one before them for
+  // the plain test of oneStation (a jump, records ulps apart) noted; then those decided exactly,
+  // and each run of them joined to the record before the run.
+  std::vector<std::uint32_t>& near = t.nearRecords;
+  near.clear();
+  if (n > 0) firstOf[0] = lastOf[0] = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const auto at = static_cast<std::uint32_t>(i);
+    firstOf[i] = at;
+    lastOf[i] = at;
+    const double d = X[i] - X[i - 1];
+    if (!loader_exact::apartPlainly(X[i - 1], X[i])) [[unlikely]]
+      near.push_back(at);
+    else
+      closeStations |= d < close;
   }
-  for (std::uint32_t k = first; k < n; ++k) lastOf[k] = static_cast<std::uint32_t>(n - 1);
+  std::size_t runFirst = 0;
+  std::size_t runLast = 0;
+  bool inRun = false;
+  const auto endRun = [&] {
+    if (!inRun) return;
+    for (std::size_t k = runFirst; k <= runLast; ++k) lastOf[k] = static_cast<std::uint32_t>(runLast);
+    inRun = false;
+  };
+  for (const std::uint32_t i : near) {
+    if (!loader_exact::oneStation(X[i - 1], X[i])) {
+      closeStations |= X[i] - X[i - 1] < close;
+      continue;
+    }
+    firstOf[i] = firstOf[i - 1];
+    if (inRun && runLast + 1 == i) {
+      runLast = i;
+      continue;
+    }
+    endRun();
+    runFirst = i - 1;
+    runLast = i;
+    inRun = true;
+  }
+  endRun();
   t.tols.clear();
   if (!closeStations) return;
   t.tols.assign(n, t.tol);
@@ -725,40 +785,67 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
   // Each vertex carries the knots it comes from, so that the sweeps read them as they were made:
   // a rear knot moved on by a spacing and back again may lie a rounding of the sum off its lead,
   // farther than any tolerance of the line where the spacing is longer than the line.
+  //
+  // The three runs ascend (a sweep's knots do, and a moved lead keeps their order), so they are
+  // merged in one pass: the least lead first, and of equal leads the front knot, then the knot
+  // moved on by dMin, then the one moved on by dMax, each run in its own order. The moved knots
+  // within [lo, hi] stand together in their run.
+  const auto movedRun = [&](const LargePageVector<Knot>* knots, double d, std::size_t& first,
+                            std::size_t& past) {
+    first = past = 0;
+    if (knots == nullptr) return;
+    const std::size_t n = knots->size();
+    while (first < n && !((*knots)[first].lead + d >= lo)) ++first;
+    past = first;
+    while (past < n && (*knots)[past].lead + d <= hi) ++past;
+  };
+  std::size_t a = 0;
+  std::size_t aPast = 0;
+  std::size_t b = 0;
+  std::size_t bPast = 0;
+  movedRun(&atMin, dMin, a, aPast);
+  movedRun(atMax, dMax, b, bPast);
+  const std::size_t fPast = front.size();
+  std::size_t f = 0;
+  // Room for every knot, written in place (a vertex is left unset as the room grows).
   std::vector<Vertex>& vertices = pairVertices_;
-  vertices.clear();
-  for (std::size_t i = 0; i < front.size(); ++i) vertices.push_back({front[i].lead, static_cast<int>(i), -1, -1});
-  const auto byLead = [](const Vertex& a, const Vertex& b) { return a.lead < b.lead; };
-  for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
-    const LargePageVector<Knot>& from = end == 0 ? atMin : *atMax;
-    const double d = end == 0 ? dMin : dMax;
-    const std::size_t merged = vertices.size();
-    for (std::size_t i = 0; i < from.size(); ++i) {
-      const double lead = from[i].lead + d;
-      if (lead >= lo && lead <= hi)
-        vertices.push_back({lead, -1, end == 0 ? static_cast<int>(i) : -1, end == 1 ? static_cast<int>(i) : -1});
-    }
-    vertexBuffer_.resize(vertices.size());
-    std::merge(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(merged),
-               vertices.begin() + static_cast<std::ptrdiff_t>(merged), vertices.end(), vertexBuffer_.begin(), byLead);
-    vertices.swap(vertexBuffer_);
-  }
+  const std::size_t most = fPast + (aPast - a) + (bPast - b);
+  if (vertices.size() < most) vertices.resize(most);
+  Vertex* out = vertices.data();
+  std::size_t kept = 0;
   // One vertex per lead, with every knot that puts it there; but two knots of one set that the
   // spacing's rounding moves onto one lead (knots a few roundings of the line apart, a spacing
   // longer than they are) stay two vertices, each read as its knot was made.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    if (kept > 0 && vertices[kept - 1].lead == v.lead) {
-      Vertex& w = vertices[kept - 1];
-      if (!(w.front >= 0 && v.front >= 0) && !(w.near >= 0 && v.near >= 0) && !(w.far >= 0 && v.far >= 0)) {
-        if (w.front < 0) w.front = v.front;
-        if (w.near < 0) w.near = v.near;
-        if (w.far < 0) w.far = v.far;
-        continue;
+  const auto add = [&](double lead, int frontKnot, int nearKnot, int farKnot) {
+    if (kept > 0) {
+      Vertex& w = out[kept - 1];
+      if (w.lead == lead && !(w.front >= 0 && frontKnot >= 0) && !(w.near >= 0 && nearKnot >= 0) &&
+          !(w.far >= 0 && farKnot >= 0)) {
+        if (w.front < 0) w.front = frontKnot;
+        if (w.near < 0) w.near = nearKnot;
+        if (w.far < 0) w.far = farKnot;
+        return;
       }
     }
-    vertices[kept++] = v;
+    out[kept++] = Vertex(lead, frontKnot, nearKnot, farKnot);
+  };
+  double fLead = f < fPast ? front[f].lead : kInfinity;
+  double aLead = a < aPast ? atMin[a].lead + dMin : kInfinity;
+  double bLead = b < bPast ? (*atMax)[b].lead + dMax : kInfinity;
+  while (f < fPast || a < aPast || b < bPast) {
+    if (f < fPast && fLead <= aLead && fLead <= bLead) {
+      add(fLead, static_cast<int>(f), -1, -1);
+      ++f;
+      fLead = f < fPast ? front[f].lead : kInfinity;
+    } else if (a < aPast && aLead <= bLead) {
+      add(aLead, -1, static_cast<int>(a), -1);
+      ++a;
+      aLead = a < aPast ? atMin[a].lead + dMin : kInfinity;
+    } else {
+      add(bLead, -1, -1, static_cast<int>(b));
+      ++b;
+      bLead = b < bPast ? (*atMax)[b].lead + dMax : kInfinity;
+    }
   }
   vertices.resize(kept);
   return vertices;
@@ -767,20 +854,30 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
 // ---- One axle set, swept
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
-  // The sign sought fixed, so that a read is plain code.
+  // The sign sought fixed, whether the stations have tolerances of their own (stations that stand
+  // close), and whether a support limits the set (exclusive spans), so that a read is plain code.
+  const bool close = !current_.reads.range.tols.empty();
+  const bool limited = leadLimit_ != kInfinity || trailFloor_ != -kInfinity;
+  const auto as = [&]<int Mode>() {
+    if (close)
+      return limited ? sweepSetAs<Mode, true, true>(set, from, to, knots)
+                     : sweepSetAs<Mode, true, false>(set, from, to, knots);
+    return limited ? sweepSetAs<Mode, false, true>(set, from, to, knots)
+                   : sweepSetAs<Mode, false, false>(set, from, to, knots);
+  };
   switch (lineMode_) {
     case live_search::LineMode::positivePart:
-      return sweepSetAs<0>(set, from, to, knots);
+      return as.template operator()<0>();
     case live_search::LineMode::negativePart:
-      return sweepSetAs<1>(set, from, to, knots);
+      return as.template operator()<1>();
     case live_search::LineMode::wholeLine:
-      return sweepSetAs<2>(set, from, to, knots);
+      return as.template operator()<2>();
     default:
-      return sweepSetAs<3>(set, from, to, knots);
+      return as.template operator()<3>();
   }
 }
 
-template <int Mode>
+template <int Mode, bool Close, bool Limited>
 void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
@@ -796,15 +893,20 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   const RangeTable& range = current_.reads.range;
   // Each station's tolerance: tol, unless stations stand close.
   const double tolAll = range.tol;
-  const double* tols = range.tols.empty() ? nullptr : range.tols.data();
-  const auto tolAt = [&](long i) { return tols == nullptr ? tolAll : tols[i]; };
+  const double* tols = range.tols.data();
+  const auto tolAt = [&](long i) {
+    if constexpr (Close)
+      return tols[i];
+    else
+      return tolAll;
+  };
   // The lead axle stands on no record past the limit: it never reaches one. The last stands on
-  // none before the floor: past one it reads the line from it.
+  // none before the floor: past one it reads the line from it. Both are infinite unless Limited.
   const double limit = leadLimit_;
   const double floor = trailFloor_;
   // Where the axle reaches the next station, and within what of it a lead stands on it.
   const auto aim = [&](AxleCursor& c, std::size_t j) {
-    if (c.next < n && !(j == 0 && nodes[c.next].x > limit)) {
+    if (c.next < n && !(Limited && j == 0 && nodes[c.next].x > limit)) {
       c.reach = nodes[c.next].x - offsets[j];
       c.reachTol = tolAt(c.next);
     } else {
@@ -815,9 +917,9 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   // What axle j reads from where its cursor stands until it moves on: before the line nothing,
   // on its station (up to stay) the node on the side it comes from, past it the line from the
   // station's last node, past the line's end nothing.
-  const auto settle = [&](AxleCursor& c, std::size_t j) {
+  // hold reads it once the cursor has aimed at the next station (aim), settle aims too.
+  const auto hold = [&](AxleCursor& c, std::size_t j) {
     const double offset = offsets[j];
-    aim(c, j);
     if (c.first < 0) {
       c.stay = kInfinity;
       c.onBefore = 0.0;
@@ -827,14 +929,17 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     }
     const double w = weights[j];
     const Node& node = nodes[c.last];
-    c.stay = j + 1 == m && node.x < floor ? -kInfinity
-                                          : node.x - offset + tolAt(c.last);
+    c.stay = Limited && j + 1 == m && node.x < floor ? -kInfinity : node.x - offset + tolAt(c.last);
     c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
     c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
     c.x = node.x;
     c.weighted = node.weighted;
     c.slope = node.slope;
+  };
+  const auto settle = [&](AxleCursor& c, std::size_t j) {
+    aim(c, j);
+    hold(c, j);
   };
   for (std::size_t j = 0; j < m; ++j) {
     AxleCursor& c = cursors[j];
@@ -859,13 +964,23 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   // records a knot moves an axle on by one station at most, and every station has a knot of its
   // own. An axle that reads nothing adds 0.0, which leaves the sums as they are (they start at
   // +0.0 and so are never -0.0).
+  //
+  // Where every station has the one tolerance, x plus it is the same for every axle: an axle
+  // past the line's end reaches nothing (+infinity), whatever is added to x.
+  const auto reaches = [&](const AxleCursor& c, double x, double xTol) {
+    if constexpr (Close)
+      return c.reach <= x + c.reachTol;
+    else
+      return c.reach <= xTol;
+  };
   const auto evaluate = [&](double x) {
     double before = 0.0;
     double after = 0.0;
     double next = kInfinity;
+    const double xTol = x + tolAll;
     for (std::size_t j = 0; j < m; ++j) {
       AxleCursor& c = cursors[j];
-      if (c.reach <= x + c.reachTol) {
+      if (reaches(c, x, xTol)) {
         // Stations the axle reaches at one lead within their tolerance (the rounding of x - o
         // where the offset is far longer than the records are apart) it reads as one: from before
         // the first record of the first, from after the last of the last.
@@ -874,8 +989,8 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
           c.last = stationLast(c.next);
           c.next = c.last + 1;
           aim(c, j);
-        } while (c.reach <= x + c.reachTol);
-        settle(c, j);
+        } while (reaches(c, x, xTol));
+        hold(c, j);
       }
       next = std::min(next, c.reach);
       if (x <= c.stay) {
