@@ -238,6 +238,12 @@ LongTruck* Specification::addSpecTruck(const std::string& name, const std::vecto
     reading_->keepUntilResolved(std::move(stored));
   }
   truck->clear();
+  // Front group first and not spanning alone, as the table defines its trucks (the caller marks
+  // the one that spans alone). An older document's stored copy may say otherwise, but its save
+  // names the truck only and the save's reader takes the table's: the flags of the copy would
+  // last only until then.
+  if (!truck->isForward()) truck->reverse();  // the emptied truck: only the flag turns
+  truck->setExclusiveSpan(false);
   truck->addAxleSet(firstWeights, firstSpacings, 0.0, LongTruck::kUnboundedSpacing);
   if (!secondWeights.empty()) truck->addAxleSet(secondWeights, secondSpacings, minSpacing, maxSpacing);
   return truck;

@@ -78,7 +78,8 @@ class Specification : public AppObject {
   std::vector<LongTruck*> getSpecTrucks() const;
   std::vector<LaneLoad*> getSpecLanes() const;
   // Finds the library truck of that name or appends a new one, and refills it with one or two
-  // groups; the second group only when it has weights. The truck stays owned by the library.
+  // groups; the second group only when it has weights. The truck stays owned by the library and
+  // runs front first, not spanning alone, whatever flags it had.
   LongTruck* addSpecTruck(const std::string& name, const std::vector<double>& firstWeights,
                           const std::vector<double>& firstSpacings, double minSpacing, double maxSpacing,
                           const std::vector<double>& secondWeights,

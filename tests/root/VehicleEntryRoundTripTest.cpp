@@ -21,6 +21,7 @@
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "loads/LoadManager.h"
+#include "reportgen/LiveLoadReport.h"
 #include "root/BatchProgram.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
@@ -29,6 +30,8 @@
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
+#include "spec/Specification.h"
+#include "spec/TruckResponse.h"
 #include "support/ExampleEdits.h"
 #include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
@@ -51,9 +54,9 @@ std::string numbers(const std::vector<double>& values) {
 }
 
 // Every vehicle as the live-load analysis takes it: its category and whether it is switched on,
-// and per entry the truck's axle groups and spacing bounds, the lane's load, and the flags. (A
-// truck's direction flag is no input of the analysis: an older document's standard truck keeps
-// the flag its stored copy had while its axles are today's, and its save names the truck only.)
+// and per entry the truck's axle groups, spacing bounds and flags (the direction flag is no input
+// of the analysis, but the report's placements and the truck's drawing read it), the lane's load,
+// and the entry's flags.
 std::string vehiclesAsAnalysed(const AppManager& manager) {
   std::vector<LiveLoadVehicle*> vehicles;
   std::vector<int> active;
@@ -70,8 +73,9 @@ std::string vehiclesAsAnalysed(const AppManager& manager) {
       if (entry.getLongTruck() == nullptr && entry.getLaneLoad() == nullptr) continue;
       text << "  entry:";
       if (const LongTruck* truck = entry.getLongTruck()) {
-        text << " truck \"" << truck->getName() << "\" exclusive " << truck->isExclusiveSpan() << " min"
-             << numbers(truck->getMinSpacings()) << " max" << numbers(truck->getMaxSpacings());
+        text << " truck \"" << truck->getName() << "\" forward " << truck->isForward() << " exclusive "
+             << truck->isExclusiveSpan() << " min" << numbers(truck->getMinSpacings()) << " max"
+             << numbers(truck->getMaxSpacings());
         for (int k = 1; k <= truck->getNumAxleSets(); ++k)
           text << " | weights" << numbers(truck->getAxleSet(k)->getAxleWeights()) << " spacings"
                << numbers(truck->getAxleSet(k)->getAxleSpacings());
@@ -151,8 +155,9 @@ TEST_F(VehicleEntryRoundTripTest, AnOlderDocumentWhoseRepairUsesAStoredLibraryTr
   const auto manager = read(source_.path());
   const std::string vehicles = vehiclesAsAnalysed(*manager);
   EXPECT_THAT(vehicles, HasSubstr("\"User Long Deck\" PERMIT active 1\n  entry: truck \"DV P15 Long Deck\""));
-  EXPECT_THAT(vehicles,
-              HasSubstr("\"DV P15 Long Deck\" exclusive 0 min max | weights 5000 spacings impact 10"));
+  EXPECT_THAT(
+      vehicles,
+      HasSubstr("\"DV P15 Long Deck\" forward 1 exclusive 0 min max | weights 5000 spacings impact 10"));
   // Saved as the document's own truck, not by a name the code's library lacks.
   saveDocument(*manager, saved_.path());
   const std::string saved = test_support::readText(saved_.path());
@@ -160,6 +165,70 @@ TEST_F(VehicleEntryRoundTripTest, AnOlderDocumentWhoseRepairUsesAStoredLibraryTr
   const std::size_t userTrucks = saved.find("<UserTrucks");
   ASSERT_NE(userTrucks, std::string::npos);
   EXPECT_NE(saved.find("\"DV P15 Long Deck\"", userTrucks), std::string::npos);
+}
+
+// An older document's standard trucks stand as today's library trucks, on the first read as on
+// the read of its save: their direction, and the placements the live-load report prints from it.
+// The document stores its design truck and its permit truck ("DV P15", today's long-deck truck)
+// run the other way.
+TEST_F(VehicleEntryRoundTripTest, AnOlderDocumentsStandardTrucksStandAsTodaysLibraryTrucks) {
+  const std::string text = dataFile("upgrade-0.7.7-lrfd.orv");
+  for (const char* name : {"\"HL-93 Design Truck\"", "\"DV P15\""}) {
+    const std::size_t at = text.find(name);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_EQ(text.find("<Forward Type='B'> false </Forward>", at), text.find("<Forward ", at)) << name;
+  }
+  test_support::writeText(source_.path(), text);
+  const auto first = read(source_.path());
+  saveDocument(*first, saved_.path());
+  const auto again = read(saved_.path());
+  const Specification today;
+
+  // Each truck as run from its first axle at 60 ft, its sets 20 ft (design truck) or 30 ft
+  // (permit truck) apart; the axles front to back as the truck ran. The design truck of 8, 32
+  // and 32 kip has its variable spacing behind the second axle run forward, behind the first run
+  // in reverse; the permit truck of two sets of four axles behind the fourth either way.
+  struct Run {
+    const char* truck;
+    bool forward;
+    std::vector<double> axles;
+    const char* placement;
+  };
+  const Run runs[] = {
+      {"HL-93 Design Truck",
+       true,
+       {60.0, 46.0, 26.0},
+       "HL-93 Design Truck, Forward, 1st axle at 60.00, Variable spacing 20.00"},
+      {"HL-93 Design Truck",
+       false,
+       {60.0, 40.0, 26.0},
+       "HL-93 Design Truck, Reverse, 1st axle at 60.00, Variable spacing 20.00"},
+      {"DV P15 Long Deck",
+       true,
+       {60.0, 42.0, 24.0, 6.0, -24.0, -42.0, -60.0, -78.0},
+       "DV P15 Long Deck, Forward, 1st axle at 60.00, Variable spacing 30.00"},
+      {"DV P15 Long Deck",
+       false,
+       {60.0, 42.0, 24.0, 6.0, -24.0, -42.0, -60.0, -78.0},
+       "DV P15 Long Deck, Reverse, 1st axle at 60.00, Variable spacing 30.00"},
+  };
+  const std::pair<const char*, const AppManager*> readings[] = {{"the older document", first.get()},
+                                                                {"its save", again.get()}};
+  for (const auto& [reading, manager] : readings) {
+    SCOPED_TRACE(reading);
+    for (const Run& run : runs) {
+      SCOPED_TRACE(std::string(run.truck) + (run.forward ? " forward" : " reverse"));
+      LongTruck* truck = manager->getSpecification()->findTruck(run.truck);
+      ASSERT_NE(truck, nullptr);
+      EXPECT_EQ(truck->isForward(), today.findTruck(run.truck)->isForward());
+      EXPECT_TRUE(truck->isForward());
+      TruckResponse response;
+      response.truck = truck;
+      response.forward = run.forward;
+      response.axlePositions = run.axles;
+      EXPECT_EQ(live_load_report::truckPlacement(response, 40), run.placement);
+    }
+  }
 }
 
 // The older documents the program reads, and the example, read back from their saves as they were.

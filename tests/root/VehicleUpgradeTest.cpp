@@ -542,10 +542,11 @@ TEST_F(VehicleUpgradeDocumentTest, AnLRFDDocumentOf077IsRepairedAndSavesAndReloa
   EXPECT_EQ(loads().getNumSpecVehicles(), 3);
   EXPECT_EQ(vehicleFlags(), (std::vector<int>{1, 1, 1, 1, 1}));
 
-  // The stored design truck and lane are the library's, refilled from the table.
+  // The stored design truck and lane are the library's, refilled from the table (the truck runs
+  // front first as the table's does, though its stored copy ran the other way).
   LongTruck* design = spec().findTruck("HL-93 Design Truck");
   ASSERT_NE(design, nullptr);
-  EXPECT_FALSE(design->isForward());
+  EXPECT_TRUE(design->isForward());
   const LiveLoadVehicle& designVehicle = vehicle(0);
   EXPECT_EQ(designVehicle.getVehicleCategory(), "DESIGN");
   EXPECT_EQ(designVehicle.getLongTruck(0), design);
@@ -566,7 +567,7 @@ TEST_F(VehicleUpgradeDocumentTest, AnLRFDDocumentOf077IsRepairedAndSavesAndReloa
   EXPECT_EQ(user.getEnvelopeVehicle(0)->getSpecLane(), "HL-93 Design Lane");
   EXPECT_TRUE(user.getApplyToPosMom(0));
   EXPECT_EQ(user.getLongTruck(1), spec().findTruck("DV P15 Long Deck"));
-  EXPECT_FALSE(user.getLongTruck(1)->isForward());  // the stored "DV P15"
+  EXPECT_TRUE(user.getLongTruck(1)->isForward());  // the stored "DV P15", stored reversed
   EXPECT_EQ(user.getEnvelopeVehicle(1)->getSpecTruck(), "DV P15 Long Deck");
 
   expectReplacementEntry(vehicle(4));

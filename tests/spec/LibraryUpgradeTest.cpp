@@ -41,6 +41,7 @@ struct StoredTruck {
   std::string name;
   double weight;
   bool forward = true;
+  bool exclusive = false;
 };
 
 struct StoredLane {
@@ -65,7 +66,8 @@ std::string truckItems(const std::vector<StoredTruck>& trucks) {
             "<AxleWeights Type='_' Size='1'>\r\n<_1 Type='R'> " +
             std::to_string(t.weight) +
             " </_1>\r\n</AxleWeights>\r\n</_1>\r\n</AxleSets>\r\n<Forward Type='B'> " +
-            (t.forward ? "true" : "false") + " </Forward>\r\n</" + item + ">\r\n";
+            (t.forward ? "true" : "false") + " </Forward>\r\n<ExclusiveSpan Type='B'> " +
+            (t.exclusive ? "true" : "false") + " </ExclusiveSpan>\r\n</" + item + ">\r\n";
   }
   return text + "</LongTrucks>\r\n";
 }
@@ -155,11 +157,12 @@ TEST_F(LibraryUpgradeTest, StoredTrucksAndLanesBecomeTheLibraryObjectsRefilledFr
   const LiveLoadVehicle& vehicle = *doc.vehicles[0];
   ASSERT_EQ(vehicle.getNumEnvelopeVehicles(), 3);
 
-  // The design truck: the stored object (its direction flag tells), with the table's axles.
+  // The design truck: the stored object the vehicle refers to, with the table's axles and the
+  // table's direction (the stored copy ran the other way).
   LongTruck* design = spec->findTruck("HL-93 Design Truck");
   ASSERT_NE(design, nullptr);
   EXPECT_EQ(vehicle.getLongTruck(0), design);
-  EXPECT_FALSE(design->isForward());
+  EXPECT_TRUE(design->isForward());
   EXPECT_EQ(countTrucks(*spec, "HL-93 Design Truck"), 1);
   expectValues(design->getAxleWeights(0), {8.0, 32.0, 32.0}, kKip);
   EXPECT_NEAR(design->getMinSpacing(1), 14.0 * kFt, kTolerance);
@@ -169,7 +172,7 @@ TEST_F(LibraryUpgradeTest, StoredTrucksAndLanesBecomeTheLibraryObjectsRefilledFr
   LongTruck* longDeck = spec->findTruck("DV P15 Long Deck");
   ASSERT_NE(longDeck, nullptr);
   EXPECT_EQ(vehicle.getLongTruck(1), longDeck);
-  EXPECT_FALSE(longDeck->isForward());
+  EXPECT_TRUE(longDeck->isForward());
   EXPECT_EQ(spec->findTruck("DV P15"), nullptr);
   EXPECT_EQ(countTrucks(*spec, "DV P15 Long Deck"), 1);
   expectValues(longDeck->getAxleWeights(1), {26.0, 54.0, 54.0, 54.0}, kKip);
@@ -197,6 +200,40 @@ TEST_F(LibraryUpgradeTest, StoredTrucksAndLanesBecomeTheLibraryObjectsRefilledFr
   const Specification fresh;
   EXPECT_EQ(spec->getSpecTrucks().size(), fresh.getSpecTrucks().size() + 1);
   EXPECT_EQ(spec->getSpecLanes().size(), fresh.getSpecLanes().size() + 1);
+}
+
+// A library truck's save names it only, and the save's reader takes the table's truck: whatever
+// flags the stored copy had, the first read gives the table's, as the read of its save does. A
+// stored truck no row names is saved whole and keeps its own.
+TEST_F(LibraryUpgradeTest, StoredLibraryTrucksTakeTheTablesFlags) {
+  for (const int type : {Specification::kLRFD, Specification::kLFD}) {
+    const char* const code = type == Specification::kLRFD ? "LRFD" : "LFD";
+    SCOPED_TRACE(code);
+    Specification table;
+    table.markChangePending(type != table.getSpecType());
+    table.applyChange(type, Specification::kUS);
+    std::vector<StoredTruck> stored;
+    int id = 0;
+    for (const LongTruck* truck : table.getSpecTrucks())
+      stored.push_back({++id, truck->getName(), 1.0, !truck->isForward(), !truck->isExclusiveSpan()});
+    stored.push_back({++id, "Mine", 1.0, false, true});
+    SpecVehiclesDocument doc(*spec);
+    read("0.7.7", oldDocument(code, stored, {}), doc);
+    ASSERT_EQ(spec->getSpecType(), type);
+    for (const LongTruck* row : table.getSpecTrucks()) {
+      SCOPED_TRACE(row->getName());
+      const LongTruck* truck = spec->findTruck(row->getName());
+      ASSERT_NE(truck, nullptr);
+      EXPECT_EQ(truck->isForward(), row->isForward());
+      EXPECT_EQ(truck->isExclusiveSpan(), row->isExclusiveSpan());
+      EXPECT_EQ(truck->getAxleWeights(0), row->getAxleWeights(0));
+      EXPECT_EQ(truck->getAxlePositions(0), row->getAxlePositions(0));
+    }
+    const LongTruck* mine = spec->findTruck("Mine");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_FALSE(mine->isForward());
+    EXPECT_TRUE(mine->isExclusiveSpan());
+  }
 }
 
 TEST_F(LibraryUpgradeTest, AnLFDDocumentKeepsItsPermitTruckName) {

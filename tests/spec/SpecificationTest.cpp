@@ -229,8 +229,12 @@ TEST_F(SpecificationTest, AddSpecTruckRefillsByName) {
   EXPECT_EQ(spec.getSpecTrucks().size(), count);
   EXPECT_EQ(again->getNumAxleSets(), 1);
   EXPECT_TRUE(again->getMinSpacings().empty());
-  EXPECT_FALSE(again->isForward());
-  EXPECT_TRUE(again->isExclusiveSpan());
+  // Refilled as the table defines it: front group first, not spanning alone, whatever the
+  // truck was before.
+  EXPECT_TRUE(again->isForward());
+  EXPECT_FALSE(again->isExclusiveSpan());
+  EXPECT_EQ(again->getAxleWeights(0), (V{1.0, 2.0}));
+  EXPECT_EQ(again->getAxlePositions(0), (V{0.0, -3.0}));
   LongTruck* added = spec.addSpecTruck("Mine", V{1.0}, V{}, 2.0, 3.0, V{4.0}, V{});
   EXPECT_EQ(spec.getSpecTrucks().back(), added);
   EXPECT_EQ(added->getAxlePositions(0), (V{0.0, -2.0}));
