@@ -453,6 +453,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
                        double to, double floor, const ExactBest& best, double minWidth);
   std::vector<OpenStretch> singleHeap_;
   std::vector<OpenStretch> pairHeap_;
+  std::vector<OpenStretch> rearHeap_;
   // Merges the ascending runs values[0, first) and values[first, end) into one.
   void mergeInPlace(std::vector<double>& values, std::size_t first);
   std::vector<double> mergeBuffer_;

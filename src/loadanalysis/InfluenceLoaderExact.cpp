@@ -1257,7 +1257,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
   double bound(double lo, double hi, std::size_t& count) const {
     std::size_t frontCount = 0;
-    double rearPart = engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+    double rearPart = std::min(rearAnywhere, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
     if (allRearMade) rearPart = std::min(rearPart, rearWhole(lo - dMax, hi - dMin));
     const double plain = engine.scoreBound(front, lo, hi, &frontCount) + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
@@ -1525,7 +1525,39 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     countSwept(F.size() + R.size());
   }
 
+  // A bound on the rear set's score wherever its lead stands, and how it is found: its leads
+  // split, the stretch of the highest bound first, until that stretch holds few candidates; no
+  // stretch is swept. Every lead lies in one of the stretches, each within its bound: the highest
+  // bounds them all. The window of a stretch of front leads is never narrower than the spacing's
+  // range, so each rear axle's best read over it often finds the line's peak, each its own; the
+  // set's score is far below that sum wherever the axles stand apart, and this bound says so.
+  double rearAnywhere = kInfinity;
+  static constexpr std::size_t kAnywhereCandidates = loader_exact::kSweptCandidates / 20;
+  static constexpr int kAnywhereSplits = 400;
+  void boundRearAnywhere() {
+    std::vector<OpenStretch>& heap = engine.rearHeap_;
+    heap.clear();
+    std::size_t count = 0;
+    heap.push_back({engine.scoreBound(rear, rear.offBefore, rear.offAfter, &count) + rear.slack, count,
+                    rear.offBefore, rear.offAfter});
+    for (int split = 0; split < kAnywhereSplits; ++split) {
+      const OpenStretch& top = heap.front();
+      const double mid = top.from + 0.5 * (top.to - top.from);
+      if (top.count <= kAnywhereCandidates || !(mid > top.from && mid < top.to)) break;
+      std::pop_heap(heap.begin(), heap.end());
+      const OpenStretch s = heap.back();
+      heap.pop_back();
+      for (const auto& [a, b] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
+        std::size_t k = 0;
+        heap.push_back({engine.scoreBound(rear, a, b, &k) + rear.slack, k, a, b});
+        std::push_heap(heap.begin(), heap.end());
+      }
+    }
+    rearAnywhere = heap.front().bound;
+  }
+
   ExactBest run() {
+    boundRearAnywhere();
     const double from = std::min(front.offBefore, rear.offBefore + dMin);
     const double to = std::max(front.offAfter, rear.offAfter + dMax);
     engine.searchStretches(
