@@ -19,20 +19,47 @@ bool sameFlags(const live_search::PointFlags& a, const live_search::PointFlags& 
 }  // namespace
 
 std::uint64_t LiveCaseMemo::hashOf(const std::vector<double>& line) {
-  std::uint64_t hash = 14695981039346656037ULL ^ line.size();
-  for (const double v : line) {
+  // Four words at a time in four lanes, so that the multiplications overlap; mixed at the end.
+  constexpr std::uint64_t kPrime = 1099511628211ULL;
+  std::uint64_t lanes[4] = {14695981039346656037ULL ^ line.size(), 0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL,
+                            0x165667b19e3779f9ULL};
+  const std::size_t n = line.size();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (std::size_t k = 0; k < 4; ++k) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, &line[i + k], sizeof word);
+      lanes[k] = (lanes[k] ^ word) * kPrime;
+      lanes[k] ^= lanes[k] >> 29;
+    }
+  for (; i < n; ++i) {
     std::uint64_t word = 0;
-    std::memcpy(&word, &v, sizeof word);
-    hash = (hash ^ word) * 1099511628211ULL;
+    std::memcpy(&word, &line[i], sizeof word);
+    lanes[0] = (lanes[0] ^ word) * kPrime;
+    lanes[0] ^= lanes[0] >> 29;
+  }
+  std::uint64_t hash = lanes[0];
+  for (std::size_t k = 1; k < 4; ++k) {
+    hash = (hash ^ lanes[k]) * kPrime;
     hash ^= hash >> 29;
   }
   return hash;
 }
 
+LiveCaseMemo::Figures LiveCaseMemo::share(const std::vector<double>& figures) {
+  const std::lock_guard lock(mutex_);
+  for (const Figures& held : shared_)
+    if (sameBytes(*held, figures)) return held;
+  if (shared_.size() >= kShared) shared_.erase(shared_.begin());
+  shared_.push_back(std::make_shared<const std::vector<double>>(figures));
+  return shared_.back();
+}
+
 LiveCaseMemo::Line* LiveCaseMemo::lineOf(const Key& key) {
+  // The positions and supports by identity (share), the line bit for bit.
   for (Line& line : lines_)
-    if (line.hash == key.lineHash && sameBytes(line.ordinates, *key.line) && sameBytes(*line.positions, *key.positions) &&
-        sameBytes(*line.supports, *key.supports))
+    if (line.hash == key.lineHash && line.positions == key.positions && line.supports == key.supports &&
+        key.positions != nullptr && key.supports != nullptr && sameBytes(line.ordinates, *key.line))
       return &line;
   return nullptr;
 }
@@ -56,15 +83,7 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
   const std::lock_guard lock(mutex_);
   Line* line = lineOf(key);
   if (line == nullptr) {
-    // The positions and supports of a line kept already, where equal: one bridge has one of each.
-    std::shared_ptr<const std::vector<double>> positions;
-    std::shared_ptr<const std::vector<double>> supports;
-    for (const Line& other : lines_) {
-      if (!positions && sameBytes(*other.positions, *key.positions)) positions = other.positions;
-      if (!supports && sameBytes(*other.supports, *key.supports)) supports = other.supports;
-    }
-    if (!positions) positions = std::make_shared<const std::vector<double>>(*key.positions);
-    if (!supports) supports = std::make_shared<const std::vector<double>>(*key.supports);
+    if (key.positions == nullptr || key.supports == nullptr) return;
     const std::size_t bytes = key.line->size() * sizeof(double);
     while (!lines_.empty() && (lines_.size() >= kLines || lineBytes_ + bytes > kLineBytes)) {
       // The line used longest ago makes room.
@@ -73,7 +92,7 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
       lineBytes_ -= oldest->ordinates.size() * sizeof(double);
       lines_.erase(oldest);
     }
-    lines_.push_back(Line{key.lineHash, 0, std::move(positions), std::move(supports), *key.line, {}});
+    lines_.push_back(Line{key.lineHash, 0, key.positions, key.supports, *key.line, {}});
     lineBytes_ += bytes;
     line = &lines_.back();
   }

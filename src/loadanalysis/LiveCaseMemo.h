@@ -30,15 +30,19 @@ class LiveCaseMemo {
     TruckResponse truckBare;
     LaneResponse laneBare;
   };
-  // What the records depend on; the vectors are read only during the call.
+  // Figures the memo holds once for every line that stands on them (the positions of the lines,
+  // the supports: one of each for a bridge), compared by identity once taken from share().
+  using Figures = std::shared_ptr<const std::vector<double>>;
+  // What the records depend on; the line is read only during the call.
   struct Key {
     const LiveLoadVehicle* vehicle = nullptr;
     int component = 0;
     char sign = 0;
     live_search::PointFlags flags;
     double impactFactor = 1.0;
-    const std::vector<double>* supports = nullptr;
-    const std::vector<double>* positions = nullptr;
+    // From share().
+    Figures supports;
+    Figures positions;
     const std::vector<double>* line = nullptr;
     // hashOf(*line).
     std::uint64_t lineHash = 0;
@@ -49,6 +53,9 @@ class LiveCaseMemo {
   static constexpr std::size_t kLines = 64;
   static constexpr std::size_t kLineBytes = std::size_t{2} << 20;
 
+  // The memo's own copy of figures equal to these bit for bit: the same copy for equal figures
+  // while the memo holds it, so that a point's positions and supports are compared once.
+  Figures share(const std::vector<double>& figures);
   // Copies the records kept for the key into found; false where none are.
   bool find(const Key& key, Found& found);
   void keep(const Key& key, const Found& found);
@@ -69,9 +76,8 @@ class LiveCaseMemo {
   struct Line {
     std::uint64_t hash = 0;
     std::uint64_t lastUse = 0;
-    // Shared among the lines kept that stand on equal positions and supports.
-    std::shared_ptr<const std::vector<double>> positions;
-    std::shared_ptr<const std::vector<double>> supports;
+    Figures positions;
+    Figures supports;
     std::vector<double> ordinates;
     std::vector<Records> records;
   };
@@ -80,6 +86,9 @@ class LiveCaseMemo {
 
   mutable std::mutex mutex_;
   std::vector<Line> lines_;
+  // The figures shared, the latest last; a few at most.
+  std::vector<Figures> shared_;
+  static constexpr std::size_t kShared = 8;
   // The bytes of the ordinates kept.
   std::size_t lineBytes_ = 0;
   std::uint64_t uses_ = 0;

@@ -428,8 +428,11 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
     key.sign = sign;
     key.flags = pointFlags;
     key.impactFactor = impactFactor_;
-    key.supports = &plan_.supports;
-    key.positions = &plan_.lines->positions;
+    // Every vehicle at the point stands on its positions and the model's supports.
+    if (!hashes.positions) hashes.positions = memo->share(plan_.lines->positions);
+    if (!hashes.supports) hashes.supports = memo->share(plan_.supports);
+    key.supports = hashes.supports;
+    key.positions = hashes.positions;
     key.line = &lines[static_cast<std::size_t>(component)];
     key.lineHash = hashes.of(lines, static_cast<std::size_t>(component));
   }

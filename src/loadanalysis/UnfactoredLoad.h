@@ -208,11 +208,14 @@ class UnfactLoadLive : public UnfactoredLoad {
   // vehicle carries from case to case (UnfactoredLive.cpp).
   class CaseSelection;
   void beginSearch(InfluenceLoader& loader, bool afresh);
-  // The hashes of the point's lines for the memo, each made at its first use.
+  // What the memo knows the point's lines by, each made at its first use: the hash of each line,
+  // and the memo's own copies of the positions and the supports.
   struct LineHashes {
     std::vector<std::uint64_t> hashes;
     std::vector<bool> made;
     std::uint64_t of(const std::vector<std::vector<double>>& lines, std::size_t component);
+    LiveCaseMemo::Figures positions;
+    LiveCaseMemo::Figures supports;
   };
   // memo, where given, is asked first and keeps what the entries find (LiveCaseMemo.h).
   void searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c, LiveCaseMemo* memo,

@@ -22,15 +22,15 @@ struct Inputs {
   std::vector<double> positions{0.0, 50.0, 100.0, 150.0, 200.0};
   std::vector<double> line{0.0, 1.0, 0.0, -0.5, 0.0};
 
-  LiveCaseMemo::Key key() const {
+  LiveCaseMemo::Key key(LiveCaseMemo& memo) const {
     LiveCaseMemo::Key k;
     k.vehicle = vehicle;
     k.component = component;
     k.sign = sign;
     k.flags = flags;
     k.impactFactor = impactFactor;
-    k.supports = &supports;
-    k.positions = &positions;
+    k.supports = memo.share(supports);
+    k.positions = memo.share(positions);
     k.line = &line;
     k.lineHash = LiveCaseMemo::hashOf(line);
     return k;
@@ -58,10 +58,10 @@ TEST(LiveCaseMemoTest, EqualInputsFindTheRecordsKept) {
   kept.vehicle = &vehicle;
   LiveCaseMemo memo;
   LiveCaseMemo::Found found;
-  EXPECT_FALSE(memo.find(kept.key(), found));
-  memo.keep(kept.key(), foundWith(30.0));
+  EXPECT_FALSE(memo.find(kept.key(memo), found));
+  memo.keep(kept.key(memo), foundWith(30.0));
   const Inputs again = kept;
-  ASSERT_TRUE(memo.find(again.key(), found));
+  ASSERT_TRUE(memo.find(again.key(memo), found));
   EXPECT_EQ(found.truck.value, 30.0);
   EXPECT_EQ(found.truck.axlePositions, (std::vector<double>{30.0, 16.0}));
   EXPECT_EQ(found.truck.axleResponses, (std::vector<double>{15.0, 7.5}));
@@ -103,15 +103,15 @@ TEST(LiveCaseMemoTest, InputsThatDifferAnywhereFindNothing) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     LiveCaseMemo memo;
-    memo.keep(base.key(), foundWith(30.0));
+    memo.keep(base.key(memo), foundWith(30.0));
     Inputs other = base;
     change.apply(other, &another);
     LiveCaseMemo::Found found;
-    EXPECT_FALSE(memo.find(other.key(), found));
-    memo.keep(other.key(), foundWith(40.0));
-    ASSERT_TRUE(memo.find(other.key(), found));
+    EXPECT_FALSE(memo.find(other.key(memo), found));
+    memo.keep(other.key(memo), foundWith(40.0));
+    ASSERT_TRUE(memo.find(other.key(memo), found));
     EXPECT_EQ(found.truck.value, 40.0);
-    ASSERT_TRUE(memo.find(base.key(), found));
+    ASSERT_TRUE(memo.find(base.key(memo), found));
     EXPECT_EQ(found.truck.value, 30.0);
   }
 }
@@ -125,20 +125,20 @@ TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
     inputs[i].vehicle = &vehicle;
     inputs[i].line[1] = 1.0 + static_cast<double>(i);
   }
-  for (std::size_t i = 0; i < LiveCaseMemo::kLines; ++i) memo.keep(inputs[i].key(), foundWith(static_cast<double>(i)));
+  for (std::size_t i = 0; i < LiveCaseMemo::kLines; ++i) memo.keep(inputs[i].key(memo), foundWith(static_cast<double>(i)));
   EXPECT_EQ(memo.lineCount(), LiveCaseMemo::kLines);
   // The first line used again: the second is now the one used longest ago.
   LiveCaseMemo::Found found;
-  ASSERT_TRUE(memo.find(inputs[0].key(), found));
-  memo.keep(inputs.back().key(), foundWith(99.0));
+  ASSERT_TRUE(memo.find(inputs[0].key(memo), found));
+  memo.keep(inputs.back().key(memo), foundWith(99.0));
   EXPECT_EQ(memo.lineCount(), LiveCaseMemo::kLines);
-  EXPECT_TRUE(memo.find(inputs[0].key(), found));
-  EXPECT_FALSE(memo.find(inputs[1].key(), found));
-  ASSERT_TRUE(memo.find(inputs.back().key(), found));
+  EXPECT_TRUE(memo.find(inputs[0].key(memo), found));
+  EXPECT_FALSE(memo.find(inputs[1].key(memo), found));
+  ASSERT_TRUE(memo.find(inputs.back().key(memo), found));
   EXPECT_EQ(found.truck.value, 99.0);
   // The records of a vehicle kept twice for one line: the first stays.
-  memo.keep(inputs[0].key(), foundWith(-1.0));
-  ASSERT_TRUE(memo.find(inputs[0].key(), found));
+  memo.keep(inputs[0].key(memo), foundWith(-1.0));
+  ASSERT_TRUE(memo.find(inputs[0].key(memo), found));
   EXPECT_EQ(found.truck.value, 0.0);
 }
 
@@ -155,12 +155,12 @@ TEST(LiveCaseMemoTest, LongLinesAreKeptFewer) {
     for (std::size_t k = 0; k < length; ++k) inputs[i].positions[k] = static_cast<double>(k);
     inputs[i].line.assign(length, 0.0);
     inputs[i].line[1] = 1.0 + static_cast<double>(i);
-    memo.keep(inputs[i].key(), foundWith(static_cast<double>(i)));
+    memo.keep(inputs[i].key(memo), foundWith(static_cast<double>(i)));
     EXPECT_EQ(memo.lineCount(), std::min<std::size_t>(i + 1, 4));
   }
   LiveCaseMemo::Found found;
-  EXPECT_FALSE(memo.find(inputs[0].key(), found));
-  ASSERT_TRUE(memo.find(inputs[4].key(), found));
+  EXPECT_FALSE(memo.find(inputs[0].key(memo), found));
+  ASSERT_TRUE(memo.find(inputs[4].key(memo), found));
   EXPECT_EQ(found.truck.value, 4.0);
 }
 
