@@ -83,8 +83,8 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
   const std::lock_guard lock(mutex_);
   Line* line = lineOf(key);
   if (line == nullptr) {
-    if (key.positions == nullptr || key.supports == nullptr) return;
     const std::size_t bytes = key.line->size() * sizeof(double);
+    if (key.positions == nullptr || key.supports == nullptr || bytes > kLongestLine) return;
     while (!lines_.empty() && (lines_.size() >= kLines || lineBytes_ + bytes > kLineBytes)) {
       // The line used longest ago makes room.
       const auto oldest = std::min_element(lines_.begin(), lines_.end(),

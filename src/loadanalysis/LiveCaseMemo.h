@@ -49,9 +49,11 @@ class LiveCaseMemo {
   };
 
   // How many distinct lines are kept, the latest used, and how many bytes of their figures at most
-  // (fewer lines where they are long, as at a fine influence step).
-  static constexpr std::size_t kLines = 64;
-  static constexpr std::size_t kLineBytes = std::size_t{2} << 20;
+  // (fewer lines where they are long). Lines longer than kLongestLine (a fine influence step, where
+  // the engine's own tables are large and set the analysis's peak of memory) are not kept at all.
+  static constexpr std::size_t kLines = 16;
+  static constexpr std::size_t kLineBytes = std::size_t{1} << 20;
+  static constexpr std::size_t kLongestLine = kLineBytes / 16;
 
   // The memo's own copy of figures equal to these bit for bit: the same copy for equal figures
   // while the memo holds it, so that a point's positions and supports are compared once.

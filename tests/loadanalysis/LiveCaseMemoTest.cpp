@@ -142,13 +142,23 @@ TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
   EXPECT_EQ(found.truck.value, 0.0);
 }
 
-// Long lines (a fine influence step) are kept fewer, so that the memo's size stays bounded.
-TEST(LiveCaseMemoTest, LongLinesAreKeptFewer) {
+// Long lines are kept fewer, so that the memo's size stays bounded, and the longest (a fine
+// influence step) not at all.
+TEST(LiveCaseMemoTest, LongLinesAreKeptFewerAndTheLongestNot) {
   LiveLoadVehicle vehicle;
   LiveCaseMemo memo;
-  // A line of a quarter of the bytes kept: four fit, a fifth makes room.
-  const std::size_t length = LiveCaseMemo::kLineBytes / 4 / sizeof(double);
-  std::vector<Inputs> inputs(5);
+  Inputs longest;
+  longest.vehicle = &vehicle;
+  longest.positions.assign(LiveCaseMemo::kLongestLine / sizeof(double) + 1, 0.0);
+  longest.line.assign(longest.positions.size(), 0.0);
+  memo.keep(longest.key(memo), foundWith(1.0));
+  LiveCaseMemo::Found kept;
+  EXPECT_FALSE(memo.find(longest.key(memo), kept));
+  EXPECT_EQ(memo.lineCount(), 0u);
+  // Lines of the longest kept: as many fit as the bytes allow, then the oldest makes room.
+  const std::size_t length = LiveCaseMemo::kLongestLine / sizeof(double);
+  const std::size_t fit = LiveCaseMemo::kLineBytes / LiveCaseMemo::kLongestLine;
+  std::vector<Inputs> inputs(fit + 1);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     inputs[i].vehicle = &vehicle;
     inputs[i].positions.assign(length, 0.0);
@@ -156,12 +166,12 @@ TEST(LiveCaseMemoTest, LongLinesAreKeptFewer) {
     inputs[i].line.assign(length, 0.0);
     inputs[i].line[1] = 1.0 + static_cast<double>(i);
     memo.keep(inputs[i].key(memo), foundWith(static_cast<double>(i)));
-    EXPECT_EQ(memo.lineCount(), std::min<std::size_t>(i + 1, 4));
+    EXPECT_EQ(memo.lineCount(), std::min(i + 1, fit));
   }
   LiveCaseMemo::Found found;
   EXPECT_FALSE(memo.find(inputs[0].key(memo), found));
-  ASSERT_TRUE(memo.find(inputs[4].key(memo), found));
-  EXPECT_EQ(found.truck.value, 4.0);
+  ASSERT_TRUE(memo.find(inputs[fit].key(memo), found));
+  EXPECT_EQ(found.truck.value, static_cast<double>(fit));
 }
 
 }  // namespace
