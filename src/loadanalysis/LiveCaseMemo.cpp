@@ -12,11 +12,13 @@ bool sameBytes(const std::vector<double>& a, const std::vector<double>& b) {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; }
 
-bool sameFlags(const live_search::PointFlags& a, const live_search::PointFlags& b) {
-  return a.negativeMoment == b.negativeMoment && a.interiorSupport == b.interiorSupport;
-}
-
 }  // namespace
+
+bool LiveCaseMemo::Case::sameAs(const Case& other) const {
+  return vehicle == other.vehicle && component == other.component && sign == other.sign &&
+         flags.negativeMoment == other.flags.negativeMoment && flags.interiorSupport == other.flags.interiorSupport &&
+         sameBits(impactFactor, other.impactFactor);
+}
 
 std::uint64_t LiveCaseMemo::hashOf(const std::vector<double>& line) {
   // Four words at a time in four lanes, so that the multiplications overlap; mixed at the end.
@@ -69,8 +71,7 @@ bool LiveCaseMemo::find(const Key& key, Found& found) {
   Line* line = lineOf(key);
   if (line == nullptr) return false;
   for (const Records& r : line->records) {
-    if (r.vehicle == key.vehicle && r.component == key.component && r.sign == key.sign &&
-        sameFlags(r.flags, key.flags) && sameBits(r.impactFactor, key.impactFactor)) {
+    if (r.searched.sameAs(key)) {
       line->lastUse = ++uses_;
       found = r.found;
       return true;
@@ -98,10 +99,8 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
   }
   line->lastUse = ++uses_;
   for (const Records& r : line->records)
-    if (r.vehicle == key.vehicle && r.component == key.component && r.sign == key.sign &&
-        sameFlags(r.flags, key.flags) && sameBits(r.impactFactor, key.impactFactor))
-      return;
-  line->records.push_back(Records{key.vehicle, key.component, key.sign, key.flags, key.impactFactor, found});
+    if (r.searched.sameAs(key)) return;
+  line->records.push_back(Records{key, found});
 }
 
 std::size_t LiveCaseMemo::lineCount() const {

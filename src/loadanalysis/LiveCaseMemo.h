@@ -33,13 +33,19 @@ class LiveCaseMemo {
   // Figures the memo holds once for every line that stands on them (the positions of the lines,
   // the supports: one of each for a bridge), compared by identity once taken from share().
   using Figures = std::shared_ptr<const std::vector<double>>;
-  // What the records depend on; the line is read only during the call.
-  struct Key {
+  // The case searched on a line: the vehicle, the component and sign sought, the point's flags and
+  // the dynamic load allowance.
+  struct Case {
     const LiveLoadVehicle* vehicle = nullptr;
     int component = 0;
     char sign = 0;
     live_search::PointFlags flags;
     double impactFactor = 1.0;
+    // Equal in every field, the allowance bit for bit.
+    bool sameAs(const Case& other) const;
+  };
+  // What the records depend on: the case and the line; the line is read only during the call.
+  struct Key : Case {
     // From share().
     Figures supports;
     Figures positions;
@@ -68,11 +74,7 @@ class LiveCaseMemo {
 
  private:
   struct Records {
-    const LiveLoadVehicle* vehicle = nullptr;
-    int component = 0;
-    char sign = 0;
-    live_search::PointFlags flags;
-    double impactFactor = 1.0;
+    Case searched;
     Found found;
   };
   struct Line {
