@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -13,10 +12,10 @@
 class LiveLoadVehicle;
 
 // What a vehicle's entries found on a load case's first component, kept for the result points
-// searched after it. Many points of a bridge have the same line for a component, bit for bit
-// (the axial force and the torsion along a span, the two columns of a bent), and what the entries
-// find depends on nothing else: the line and the positions it stands on, the supports, the
-// vehicle, the component and the sign sought, the point's flags and the dynamic load allowance.
+// searched after it. Many points of a bridge have the same line for a component, bit for bit (the
+// axial force along a span, the columns of a bent), and what the entries find depends on nothing
+// else: the line and the positions it stands on, the supports, the vehicle, the component and the
+// sign sought, the point's flags and the dynamic load allowance.
 // A later search with all of these equal (the figures compared bit for bit, not by a hash alone)
 // takes the records from here instead of moving the vehicle along the line again: the same
 // records it would have found. The memo keeps the last few lines only, so that it holds little

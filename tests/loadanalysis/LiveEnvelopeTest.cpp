@@ -443,9 +443,9 @@ class CountingFactory : public live_test::EngineFactory {
   std::atomic<int> searches{0};
 };
 
-// Points with the same lines, bit for bit (the axial force or the torsion along a girder, the
-// columns of a bent), share what the vehicles found there: the trucks are searched once for them
-// all, and each point's records are those it finds alone. A point whose line differs in one figure
+// Points with the same lines, bit for bit (the axial force along a girder, the columns of a bent),
+// share what the vehicles found there: the trucks are searched once for them all, and each point's
+// records are those it finds alone. A point whose line differs in one figure
 // by its last bit, or in the sign of a zero, is searched on its own line.
 TEST_F(LiveEnvelopeTest, PointsWithTheSameLinesShareTheirSearches) {
   makeDocument(Specification::kLRFD, {6});
