@@ -311,7 +311,7 @@ class Persistence {
   bool beginContainer(const char* key, const C& container, bool owned, Factory* factory, int& count) {
     if (loading_) {
       reader_.setPointerMode(owned, factory);
-      return reader_.beginBlock(key, count);
+      return reader_.beginBlock(key, count, -1, owned);
     }
     writer_.setOwned(owned);
     count = static_cast<int>(container.size());

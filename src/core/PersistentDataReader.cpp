@@ -261,7 +261,7 @@ void PersistentDataReader::checkValueText(const char* key, int kind, const std::
   }
 }
 
-bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity) {
+bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity, bool owned) {
   PersistentDataItem item(PersistentDataItem::kBlock, key);
   if (!readItem(item)) return false;
   // Every element takes at least one item, so a larger count can only come from a damaged or
@@ -300,6 +300,17 @@ bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity)
   // Nor would entries past what a fixed container takes.
   if (capacity >= 0 && held > static_cast<std::size_t>(capacity))
     refuse("holds " + entries() + " but takes at most " + std::to_string(capacity));
+  // Owned entries numbered otherwise than from _1 to the Size: a place read would find none and
+  // stay empty, the entry under another number never read. Refused as a reference missing from
+  // its list is where it is read; an entry of a list of values is refused as a key nothing reads.
+  if (wholeDocument_ && owned)
+    for (std::size_t i = 1; i <= places; ++i) {
+      const std::string name = Persistence::indexedName(static_cast<int>(i), item.getCount());
+      if (index_.find(makePath(name)) != index_.end()) continue;
+      const std::string where = openBlockText();
+      popBlock();
+      throw PersistentItemNotFoundException(name.c_str(), "'" + name + "' not found in " + where);
+    }
   count = item.getCount();
   containerElements_ += static_cast<std::size_t>(count);
   return true;

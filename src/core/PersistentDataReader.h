@@ -62,8 +62,11 @@ class PersistentDataReader {
 
   // Opens a container block; false when absent or a null reference. Throws
   // PersistenceException for a count that no document of this size can hold, for one below
-  // the entries the block holds, and (capacity not negative) for more entries than capacity.
-  bool beginBlock(const char* key, int& count, int capacity = -1);
+  // the entries the block holds, and (capacity not negative) for more entries than capacity;
+  // for a container of owned objects in a whole document, PersistentItemNotFoundException for a
+  // place from _1 to the count that holds no entry (one numbered out of turn), which would stay
+  // empty.
+  bool beginBlock(const char* key, int& count, int capacity = -1, bool owned = false);
   void endBlock(const char* key);
   void pushBlock(const std::string& key);
   void popBlock();

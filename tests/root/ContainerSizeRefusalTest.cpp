@@ -93,5 +93,43 @@ TEST_F(ContainerSizeRefusalTest, AnEntryMissingUnderItsNameNamesTheContainer) {
             std::to_string(lineOf(text, list))}});
 }
 
+// An entry numbered out of turn (the Size right, _2 missing): the place read would stay empty, or
+// take a default entry the document never held, and the entry standing under the other number
+// would never be read. An owned object's place is refused as a missing reference is; a stored
+// value's entry as a key nothing reads.
+TEST_F(ContainerSizeRefusalTest, AnEntryNumberedOutOfTurnIsRefusedNamingTheContainer) {
+  const std::string text = test_support::exampleText();
+  const struct {
+    const char* what;
+    const char* list;    // the container's opening tag
+    const char* entry;   // the opening of its second entry
+    const char* message;  // then the line of the container, or of the entry
+    bool atEntry;
+  } containers[] = {
+      {"a span", "<Spans Type='_' Size='3'>", "<_2 Type='O' ID='00000007' ClassName='Span'>",
+       "'_2' not found in AppManager.BridgeModel.Spans at line ", false},
+      {"a vehicle entry", "<EnvelopeVehicles Type='_' Size='4'>", "<_2 Type='O' ClassName='EnvelopeVehicle'>",
+       "the key AppManager.LoadManager.Vehicles._1.EnvelopeVehicles._5 at line ", true},
+  };
+  std::vector<Case> cases;
+  for (const auto& c : containers) {
+    const std::size_t at = text.find(c.list);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    const std::size_t entry = text.find(c.entry, at);
+    ASSERT_NE(entry, std::string::npos) << c.what;
+    // Its opening and its closing tag renumbered _5.
+    std::string spoilt = text;
+    spoilt.replace(entry, 3, "<_5");
+    const std::string indent = spoilt.substr(spoilt.rfind('\n', entry) + 1, entry - spoilt.rfind('\n', entry) - 1);
+    const std::size_t close = spoilt.find("\n" + indent + "</_2>", entry);
+    ASSERT_NE(close, std::string::npos) << c.what;
+    spoilt.replace(close + 1 + indent.size(), 5, "</_5>");
+    const std::size_t lineAt = c.atEntry ? entry : at;
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineAt), '\n'));
+    cases.push_back({c.what, spoilt, c.message + std::to_string(line)});
+  }
+  expectRefused(cases);
+}
+
 }  // namespace container_size_refusal_test
 #endif
