@@ -58,12 +58,51 @@ LiveCaseMemo::Figures LiveCaseMemo::share(const std::vector<double>& figures) {
 }
 
 LiveCaseMemo::Line* LiveCaseMemo::lineOf(const Key& key) {
-  // The positions and supports by identity (share), the line bit for bit.
-  for (Line& line : lines_)
-    if (line.hash == key.lineHash && line.positions == key.positions && line.supports == key.supports &&
-        key.positions != nullptr && key.supports != nullptr && sameBytes(line.ordinates, *key.line))
+  if (key.positions == nullptr || key.supports == nullptr) return nullptr;
+  // The place where the point's line was found last: the same line while its number is the same.
+  if (key.place != nullptr && key.place->line != 0 && key.place->slot < lines_.size()) {
+    Line& line = lines_[key.place->slot];
+    if (line.number == key.place->line && line.positions == key.positions && line.supports == key.supports)
       return &line;
+  }
+  // The positions and supports by identity (share), the line bit for bit.
+  for (std::size_t slot = 0; slot < lines_.size(); ++slot) {
+    Line& line = lines_[slot];
+    if (line.number != 0 && line.hash == key.lineHash && line.positions == key.positions &&
+        line.supports == key.supports && sameBytes(line.ordinates, *key.line)) {
+      if (key.place != nullptr) *key.place = Place{slot, line.number};
+      return &line;
+    }
+  }
   return nullptr;
+}
+
+LiveCaseMemo::Line& LiveCaseMemo::freePlace(std::size_t bytes) {
+  const auto empty = [](const Line& line) { return line.number == 0; };
+  // Long lines make room by the bytes they need: the ones used longest ago are emptied.
+  while (lineBytes_ + bytes > kLineBytes) {
+    Line* oldest = nullptr;
+    for (Line& line : lines_)
+      if (!empty(line) && (oldest == nullptr || line.lastUse < oldest->lastUse)) oldest = &line;
+    if (oldest == nullptr) break;
+    lineBytes_ -= oldest->ordinates.size() * sizeof(double);
+    oldest->number = 0;
+    // The room of a long line is given back: the next line may be short.
+    oldest->ordinates = {};
+    oldest->records.clear();
+  }
+  for (Line& line : lines_)
+    if (empty(line)) return line;
+  if (lines_.size() < kLines) {
+    // The places are made once and never move: their number is their index's for good.
+    if (lines_.capacity() < kLines) lines_.reserve(kLines);
+    return lines_.emplace_back();
+  }
+  Line& oldest = *std::min_element(lines_.begin(), lines_.end(),
+                                   [](const Line& a, const Line& b) { return a.lastUse < b.lastUse; });
+  lineBytes_ -= oldest.ordinates.size() * sizeof(double);
+  oldest.number = 0;
+  return oldest;
 }
 
 bool LiveCaseMemo::find(const Key& key, Found& found) {
@@ -86,16 +125,17 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
   if (line == nullptr) {
     const std::size_t bytes = key.line->size() * sizeof(double);
     if (key.positions == nullptr || key.supports == nullptr || bytes > kLongestLine) return;
-    while (!lines_.empty() && (lines_.size() >= kLines || lineBytes_ + bytes > kLineBytes)) {
-      // The line used longest ago makes room.
-      const auto oldest = std::min_element(lines_.begin(), lines_.end(),
-                                           [](const Line& a, const Line& b) { return a.lastUse < b.lastUse; });
-      lineBytes_ -= oldest->ordinates.size() * sizeof(double);
-      lines_.erase(oldest);
-    }
-    lines_.push_back(Line{key.lineHash, 0, key.positions, key.supports, *key.line, {}});
+    Line& place = freePlace(bytes);
+    // The figures go into the room the place had: a line as long as the last takes no allocation.
+    place.hash = key.lineHash;
+    place.number = ++lineNumbers_;
+    place.positions = key.positions;
+    place.supports = key.supports;
+    place.ordinates.assign(key.line->begin(), key.line->end());
+    place.records.clear();
     lineBytes_ += bytes;
-    line = &lines_.back();
+    line = &place;
+    if (key.place != nullptr) *key.place = Place{static_cast<std::size_t>(line - lines_.data()), line->number};
   }
   line->lastUse = ++uses_;
   for (const Records& r : line->records)
@@ -105,5 +145,6 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
 
 std::size_t LiveCaseMemo::lineCount() const {
   const std::lock_guard lock(mutex_);
-  return lines_.size();
+  return static_cast<std::size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [](const Line& line) { return line.number != 0; }));
 }

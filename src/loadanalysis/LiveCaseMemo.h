@@ -43,6 +43,13 @@ class LiveCaseMemo {
     // Equal in every field, the allowance bit for bit.
     bool sameAs(const Case& other) const;
   };
+  // Where a point's line was last found among the lines kept: a later case of the point on the
+  // same line finds it there without comparing the line again, while that place still holds it.
+  struct Place {
+    std::size_t slot = 0;
+    // The kept line's own number (0: none found yet); a place taken by another line has another.
+    std::uint64_t line = 0;
+  };
   // What the records depend on: the case and the line; the line is read only during the call.
   struct Key : Case {
     // From share().
@@ -51,6 +58,9 @@ class LiveCaseMemo {
     const std::vector<double>* line = nullptr;
     // hashOf(*line).
     std::uint64_t lineHash = 0;
+    // Where given, where the line was found before for the same point (the caller's, kept from
+    // one case to the next while the line is the same vector of the same point).
+    Place* place = nullptr;
   };
 
   // How many distinct lines are kept, the latest used, and how many bytes of their figures at most
@@ -79,13 +89,18 @@ class LiveCaseMemo {
   struct Line {
     std::uint64_t hash = 0;
     std::uint64_t lastUse = 0;
+    // Counted from 1 as lines are taken in; 0 for a place left empty.
+    std::uint64_t number = 0;
     Figures positions;
     Figures supports;
     std::vector<double> ordinates;
     std::vector<Records> records;
   };
-  // The kept line equal to the key's (null: none).
+  // The kept line equal to the key's (null: none), from the key's place where it still holds it.
   Line* lineOf(const Key& key);
+  // A place for a new line: an empty one, a new one while fewer than kLines are kept, else the
+  // one used longest ago, whose figures' room the new line reuses.
+  Line& freePlace(std::size_t bytes);
 
   mutable std::mutex mutex_;
   std::vector<Line> lines_;
@@ -95,4 +110,5 @@ class LiveCaseMemo {
   // The bytes of the ordinates kept.
   std::size_t lineBytes_ = 0;
   std::uint64_t uses_ = 0;
+  std::uint64_t lineNumbers_ = 0;
 };

@@ -397,6 +397,7 @@ std::uint64_t UnfactLoadLive::LineHashes::of(const std::vector<std::vector<doubl
   if (hashes.size() < lines.size()) {
     hashes.resize(lines.size());
     made.resize(lines.size());
+    places.resize(lines.size());
   }
   if (!made[component]) {
     hashes[component] = LiveCaseMemo::hashOf(lines[component]);
@@ -435,6 +436,7 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
     key.positions = hashes.positions;
     key.line = &lines[static_cast<std::size_t>(component)];
     key.lineHash = hashes.of(lines, static_cast<std::size_t>(component));
+    key.place = &hashes.places[static_cast<std::size_t>(component)];
   }
   LiveCaseMemo::Found first;
   const bool known = memoized && memo->find(key, first);

@@ -214,6 +214,8 @@ class UnfactLoadLive : public UnfactoredLoad {
     std::vector<std::uint64_t> hashes;
     std::vector<bool> made;
     std::uint64_t of(const std::vector<std::vector<double>>& lines, std::size_t component);
+    // Where the memo last found each component's line (LiveCaseMemo::Key::place).
+    std::vector<LiveCaseMemo::Place> places;
     LiveCaseMemo::Figures positions;
     LiveCaseMemo::Figures supports;
   };

@@ -142,6 +142,41 @@ TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
   EXPECT_EQ(found.truck.value, 0.0);
 }
 
+// A point remembers where its line was found; once that line has made room for another, the place
+// holds the other line and must not give its records to the point: the line is compared again.
+TEST(LiveCaseMemoTest, APlaceTakenByAnotherLineFindsNothing) {
+  LiveLoadVehicle vehicle;
+  LiveCaseMemo memo;
+  std::vector<Inputs> inputs(LiveCaseMemo::kLines + 1);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    inputs[i].vehicle = &vehicle;
+    inputs[i].line[1] = 1.0 + static_cast<double>(i);
+  }
+  LiveCaseMemo::Place first;
+  LiveCaseMemo::Key key = inputs[0].key(memo);
+  key.place = &first;
+  memo.keep(key, foundWith(0.0));
+  ASSERT_NE(first.line, 0u);
+  LiveCaseMemo::Found found;
+  ASSERT_TRUE(memo.find(key, found));
+  EXPECT_EQ(found.truck.value, 0.0);
+  // Every other line kept after it: the first, used longest ago, gives its place to the last.
+  for (std::size_t i = 1; i < inputs.size(); ++i) {
+    LiveCaseMemo::Place place;
+    LiveCaseMemo::Key other = inputs[i].key(memo);
+    other.place = &place;
+    memo.keep(other, foundWith(static_cast<double>(i)));
+    if (i + 1 == inputs.size()) EXPECT_EQ(place.slot, first.slot);
+  }
+  EXPECT_FALSE(memo.find(key, found));
+  // The same place asked for by the last line's own key finds the last line's records.
+  LiveCaseMemo::Key last = inputs.back().key(memo);
+  LiveCaseMemo::Place stale = first;
+  last.place = &stale;
+  ASSERT_TRUE(memo.find(last, found));
+  EXPECT_EQ(found.truck.value, static_cast<double>(LiveCaseMemo::kLines));
+}
+
 // Long lines are kept fewer, so that the memo's size stays bounded, and the longest (a fine
 // influence step) not at all.
 TEST(LiveCaseMemoTest, LongLinesAreKeptFewerAndTheLongestNot) {
