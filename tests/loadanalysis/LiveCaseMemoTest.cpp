@@ -166,7 +166,9 @@ TEST(LiveCaseMemoTest, APlaceTakenByAnotherLineFindsNothing) {
     LiveCaseMemo::Key other = inputs[i].key(memo);
     other.place = &place;
     memo.keep(other, foundWith(static_cast<double>(i)));
-    if (i + 1 == inputs.size()) EXPECT_EQ(place.slot, first.slot);
+    if (i + 1 == inputs.size()) {
+      EXPECT_EQ(place.slot, first.slot);
+    }
   }
   EXPECT_FALSE(memo.find(key, found));
   // The same place asked for by the last line's own key finds the last line's records.
