@@ -213,6 +213,10 @@ std::vector<std::pair<std::string, int>> Persistence::unreadKeys() const {
   return loading_ ? reader_.unreadItems() : std::vector<std::pair<std::string, int>>{};
 }
 
+std::vector<std::pair<std::string, int>> Persistence::unreadKeysHere() const {
+  return loading_ ? reader_.unreadKeysHere() : std::vector<std::pair<std::string, int>>{};
+}
+
 void Persistence::refuseValue(const char* key, const std::string& what, const std::string& text,
                               const std::string& tail) const {
   reader_.refuseValue(key, what, text, tail);

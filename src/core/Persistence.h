@@ -105,6 +105,9 @@ class Persistence {
   void readAsWholeDocument(std::function<bool(const std::string& path)> retired = nullptr);
   // While loading: the paths and lines of the keys nothing has read so far, in document order.
   std::vector<std::pair<std::string, int>> unreadKeys() const;
+  // While loading: the keys directly inside the block being read that nothing has read so far
+  // (and readAsWholeDocument's `retired` does not take), in document order, as key and line.
+  std::vector<std::pair<std::string, int>> unreadKeysHere() const;
   // While loading: whether the key, in the block being read, stores a reference that names an
   // object (followed through references to references; an item that is no reference names
   // itself); nothing when the block holds no such key. For a null reference `line` is set to its

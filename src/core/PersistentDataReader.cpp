@@ -453,23 +453,36 @@ void PersistentDataReader::checkEveryItemRead() const {
   }
 }
 
-void PersistentDataReader::refuseMissingReference() const {
-  const MissingReference& missing = *missingReference_;
-  std::string unread;
+std::vector<std::pair<std::string, int>> PersistentDataReader::unreadKeysIn(const std::string& block) const {
+  std::vector<std::pair<std::string, int>> unread;
+  if (!data_) return unread;
   const auto& items = data_->getItems();
-  for (std::size_t i = 0; i < items.size() && unread.empty(); ++i) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
     const PersistentDataItem& item = items[i];
     if (item.isBlockEnd() || found_[i]) continue;
     // Directly inside the block: the rest of the name holds no further dot but its last.
     const std::string& name = item.getName();
-    if (name.size() <= missing.block.size() + 1 || name.compare(0, missing.block.size(), missing.block) != 0 ||
-        name.find('.', missing.block.size()) != name.size() - 1)
+    if (name.size() <= block.size() + 1 || name.compare(0, block.size(), block) != 0 ||
+        name.find('.', block.size()) != name.size() - 1)
       continue;
     if (acceptUnread_ && acceptUnread_(shownPath(name))) continue;
-    unread = name.substr(missing.block.size(), name.size() - missing.block.size() - 1);
-    unread = ", which holds the key " + unread + " " + atLine(item.getLine()) +
-             " that the program does not read (misspelt, or in the wrong place)";
+    unread.emplace_back(name.substr(block.size(), name.size() - block.size() - 1), item.getLine());
   }
+  return unread;
+}
+
+std::vector<std::pair<std::string, int>> PersistentDataReader::unreadKeysHere() const {
+  if (blocks_.empty()) return {};
+  return unreadKeysIn(blocks_.back());
+}
+
+void PersistentDataReader::refuseMissingReference() const {
+  const MissingReference& missing = *missingReference_;
+  std::string unread;
+  const std::vector<std::pair<std::string, int>> keys = unreadKeysIn(missing.block);
+  if (!keys.empty())
+    unread = ", which holds the key " + keys.front().first + " " + atLine(keys.front().second) +
+             " that the program does not read (misspelt, or in the wrong place)";
   throw PersistentItemNotFoundException(missing.key, missing.message + unread);
 }
 

@@ -113,6 +113,9 @@ class PersistentDataReader {
   // The items of the document (block ends aside) that no lookup of this load has found so far,
   // in document order, as path and line; for the checks and their tests.
   std::vector<std::pair<std::string, int>> unreadItems() const;
+  // The keys directly inside the block being read that no lookup has found so far and that the
+  // check of readAsWholeDocument does not accept, in document order, as key and line.
+  std::vector<std::pair<std::string, int>> unreadKeysHere() const;
 
  private:
   void checkValueText(const char* key, int kind, const std::string& text) const;
@@ -134,6 +137,8 @@ class PersistentDataReader {
   // Throws the refusal of the first reference key a whole document lacks, naming the first key of
   // its block that nothing read (and the check of readAsWholeDocument does not accept).
   [[noreturn]] void refuseMissingReference() const;
+  // The keys directly inside the block of the qualified path that nothing read (see unreadKeysHere).
+  std::vector<std::pair<std::string, int>> unreadKeysIn(const std::string& block) const;
   // The path and line of the innermost open block, for a refusal of something missing in it.
   std::string openBlockText() const;
 

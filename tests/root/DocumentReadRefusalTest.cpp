@@ -341,6 +341,22 @@ TEST_F(DocumentReadRefusalTest, FieldsThatWouldAnalyseIntoNonsenseAreRefusedNami
                 ", and no " + (key[4] == 'T' ? "LongTruck" : "LaneLoad") + " follows (\"\") " +
                 at(spoilt, "<" + std::string(key) + " Type='S'> \"\" </" + key + ">"));
   }
+  // An empty name beside a misspelt reference: the refusal names the key nothing read.
+  for (const char* key : {"SpecTruck", "SpecLane"}) {
+    const bool truck = key[4] == 'T';
+    const std::string empty = "<" + std::string(key) + " Type='S'> \"\" </" + key + ">";
+    const std::string misspelt = truck ? "<LongTruk Type='@'> 00000000 </LongTruk>"
+                                       : "<LaneLod Type='@'> 00000000 </LaneLod>";
+    std::string spoilt = withItemValue(text, key, 'S', "\"\"");
+    const std::size_t where = spoilt.find(empty);
+    ASSERT_NE(where, std::string::npos);
+    spoilt.insert(where + empty.size(), "\r\n" + misspelt);
+    refused(std::string("empty ") + key + " and a misspelt reference", spoilt,
+            std::string("the value of ") + key + " names no " + (truck ? "truck" : "lane load") + ", and no " +
+                (truck ? "LongTruck" : "LaneLoad") + " follows (\"\") " + at(spoilt, empty) +
+                "; the entry holds the key " + (truck ? "LongTruk" : "LaneLod") + " " + at(spoilt, misspelt) +
+                " that the program does not read (misspelt, or in the wrong place)");
+  }
   expectRefused(cases);
 }
 
