@@ -477,7 +477,11 @@ namespace loader_selection {
 // which changes no ordinate: the weights are not read.
 template <bool Weighted, class NodeRecord, class Run>
 void writeNodes(const double* X, const double* Y, const double* weights, std::size_t n, NodeRecord* nodes,
-                std::vector<Run>& zeroRuns, double tolerance, double& maxSlope, double& maxStep) {
+                std::vector<Run>& zeroRuns, double tolerance, double& steepest, double& largestStep) {
+  // Held here, not where the caller keeps them: a store to a node could write over those, so each
+  // node would store them and read them back.
+  double maxSlope = steepest;
+  double maxStep = largestStep;
   const auto weighted = [&](std::size_t i) { return Weighted ? Y[i] * weights[i] : Y[i]; };
   double w = n == 0 ? 0.0 : weighted(0);
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
@@ -520,6 +524,8 @@ void writeNodes(const double* X, const double* Y, const double* weights, std::si
     nodes[n - 1] = {X[n - 1], w, 0.0, std::numeric_limits<double>::infinity()};
   }
   endZeros(n);
+  steepest = maxSlope;
+  largestStep = maxStep;
 }
 
 }  // namespace loader_selection
