@@ -85,8 +85,12 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
     if (keepCurrent) {
       current_.cells.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
       current_.reads.cellStarts = current_.cells;
+      current_.cellsMade = true;
+      current_.cellOrigin = current_.reads.cellOrigin;
+      current_.cellsPerLength = current_.reads.cellsPerLength;
     } else {
       current_.reads.cellStarts = {};
+      current_.reads.made = false;
     }
   }
   current_.other.cellStarts = {};
@@ -192,7 +196,6 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
 }
 
 void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode lineMode, live_search::Sense sense) {
-  indexSource_ = IndexSource::build;
   lineMode_ = lineMode;
   extremeSense_ = sense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the
@@ -237,6 +240,7 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   viewSelection(false);
   current_.laneSummed = false;
   current_.ordinateRangeMade = false;
+  current_.cellsMade = false;
   bool selected = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
@@ -460,12 +464,10 @@ void InfluenceLoaderEngine::setFullWeights() {
     swapWeighting(current_.other);
     current_.other.valid = true;
     if (made) return;
-    // The mask's reads, now the other weighting, were made for this selection.
-    indexSource_ = IndexSource::other;
   }
   current_.reads.unitWeights = selectedX().size();
   current_.reads.weightsMasked = false;
-  refreshWeightedOrdinates();
+  forgetReads();
 }
 
 namespace loader_selection {
@@ -475,7 +477,11 @@ namespace loader_selection {
 // which changes no ordinate: the weights are not read.
 template <bool Weighted, class NodeRecord, class Run>
 void writeNodes(const double* X, const double* Y, const double* weights, std::size_t n, NodeRecord* nodes,
-                std::vector<Run>& zeroRuns, double tolerance, double& maxSlope, double& maxStep) {
+                std::vector<Run>& zeroRuns, double tolerance, double& steepest, double& largestStep) {
+  // Held here, not where the caller keeps them: a store to a node could write over those, so each
+  // node would store them and read them back.
+  double maxSlope = steepest;
+  double maxStep = largestStep;
   const auto weighted = [&](std::size_t i) { return Weighted ? Y[i] * weights[i] : Y[i]; };
   double w = n == 0 ? 0.0 : weighted(0);
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
@@ -518,15 +524,31 @@ void writeNodes(const double* X, const double* Y, const double* weights, std::si
     nodes[n - 1] = {X[n - 1], w, 0.0, std::numeric_limits<double>::infinity()};
   }
   endZeros(n);
+  steepest = maxSlope;
+  largestStep = maxStep;
 }
 
 }  // namespace loader_selection
+
+void InfluenceLoaderEngine::forgetReads() {
+  Weighting& reads = current_.reads;
+  reads.made = false;
+  reads.range.valid = false;
+  reads.jumpsMade = false;
+  reads.cellStarts = {};
+}
+
+void InfluenceLoaderEngine::makeReads() {
+  if (current_.reads.made) return;
+  refreshWeightedOrdinates();
+  makeReadIndex();
+  current_.reads.made = true;
+}
 
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
   // after them), and the zero stretches.
   const std::size_t n = selectedY().size();
-  current_.reads.range.valid = false;
   current_.reads.nodes.resize(n + 1);
   const double* X = selectedX().data();
   const double* Y = selectedY().data();
@@ -540,28 +562,16 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     loader_selection::writeNodes<false>(X, Y, nullptr, n, nodes, current_.reads.zeroRuns, kNodeTolerance,
                                         maxSlope, maxStep);
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
-  current_.reads.jumpsMade = false;
   current_.reads.maxSlope = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
   current_.reads.maxStep =
       n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
-  makeReadIndex();
 }
 
 void InfluenceLoaderEngine::makeReadIndex() {
-  // The cells depend on the selected positions alone: another weighting of the same selection
-  // has them made.
-  const IndexSource source = indexSource_;
-  indexSource_ = IndexSource::build;
+  // The cells depend on the selected positions alone: both weightings of a selection read the
+  // same, made at the first of them, and every whole line of the lines the lines' own.
   Weighting& reads = current_.reads;
-  if (source == IndexSource::own) return;
-  if (source == IndexSource::other) {
-    // The selection's cells or the lines', read by both weightings.
-    reads.cellStarts = current_.other.cellStarts;
-    reads.cellOrigin = current_.other.cellOrigin;
-    reads.cellsPerLength = current_.other.cellsPerLength;
-    return;
-  }
   if (current_.viewsLine) {
     if (!lineCells_.valid) {
       buildReadIndex(lineCells_.starts, lineCells_.origin, lineCells_.perLength);
@@ -572,14 +582,18 @@ void InfluenceLoaderEngine::makeReadIndex() {
     reads.cellsPerLength = lineCells_.perLength;
     return;
   }
-  // The other weighting, made for what the selection was before, lets go of the cells too.
-  current_.other.cellStarts = {};
-  buildReadIndex(current_.cells, reads.cellOrigin, reads.cellsPerLength);
+  if (!current_.cellsMade) {
+    buildReadIndex(current_.cells, current_.cellOrigin, current_.cellsPerLength);
+    current_.cellsMade = true;
+  }
   reads.cellStarts = current_.cells;
+  reads.cellOrigin = current_.cellOrigin;
+  reads.cellsPerLength = current_.cellsPerLength;
 }
 
 void InfluenceLoaderEngine::makeJumpNodes() {
   // Only the walk's refinements ask for them: made at its first walk on these reads.
+  makeReads();
   const std::size_t n = selectedX().size();
   const Node* nodes = current_.reads.nodes.data();
   // The largest read, and the steepest slope over intervals wider than a point of the structure.
@@ -659,8 +673,10 @@ void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, dou
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
+  // The truck's search or walk follows: it reads what its weights make.
   if (truck.getName() != kLowBoyName) {
     if (current_.reads.weightsMasked) setFullWeights();
+    makeReads();
     return;
   }
   // The half-width reaches from the support to the last axle of the first set when the second
@@ -669,20 +685,20 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
   if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
   // The same mask over the same selection and supports is there already.
-  if (current_.reads.weightsMasked && halfWidth == current_.reads.maskedHalfWidth) return;
+  if (current_.reads.weightsMasked && halfWidth == current_.reads.maskedHalfWidth) {
+    makeReads();
+    return;
+  }
   if (current_.valid) {
-    // The same mask made before comes back; else the whole line's reads are kept aside.
+    // The same mask made before comes back; else the whole line's weights are kept aside.
     const bool made =
         current_.other.valid && current_.other.weightsMasked && current_.other.maskedHalfWidth == halfWidth;
-    // The reads in use were made for this selection: their cells serve the mask too.
-    indexSource_ = IndexSource::own;
     if (made || !current_.reads.weightsMasked) {
       swapWeighting(current_.other);
       current_.other.valid = true;
-      indexSource_ = IndexSource::other;
     }
     if (made) {
-      indexSource_ = IndexSource::build;
+      makeReads();
       return;
     }
   }
@@ -709,5 +725,6 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   }
   current_.reads.maskedHalfWidth = halfWidth;
   current_.reads.weightsMasked = true;
-  refreshWeightedOrdinates();
+  forgetReads();
+  makeReads();
 }

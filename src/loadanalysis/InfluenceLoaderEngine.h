@@ -652,8 +652,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // A copy would read the original's cells.
     Weighting(const Weighting&) = delete;
     Weighting& operator=(const Weighting&) = delete;
-    // For a weighting set aside: whether it holds reads made for its selection.
+    // For a weighting set aside: whether its weights are those of its selection.
     bool valid = false;
+    // Whether the node records, the zero stretches, the slopes and the read index below are made
+    // for the weights as they stand. They are made at the first read that needs them (makeReads:
+    // a truck's search or walk, a point read), never at selection, so a selection that only a
+    // lane reads (its selected positions and ordinates) never makes them. A weighting of no
+    // selection reads nothing: made.
+    bool made = true;
     // One weight per selected point under the mask; every other weighting weighs each of its
     // unitWeights points 1.0, which changes no ordinate, and is read without them.
     std::vector<double> weights;
@@ -712,11 +718,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     mutable double greatestOrdinate = 0.0;
     // The weighting in use, and the other one kept: the whole line while the low-boy mask is in
     // use, or the mask while the whole line is, so that a search after a low boy and a low boy
-    // after another search find their reads made (the same from the same selection and supports).
+    // after another search find their weights, with their reads where a search made them (the
+    // same from the same selection and supports).
     Weighting reads;
     Weighting other;
-    // The cells of the read index over the engine's own extraction, read by both weightings.
+    // The cells of the read index over the engine's own extraction, read by both weightings, made
+    // at the first weighting's reads (cellsMade) with where they start and their width.
     LargePageVector<int> cells;
+    bool cellsMade = false;
+    double cellOrigin = 0.0;
+    double cellsPerLength = 0.0;
   };
   // The kept selections are moved, never copied, when their store grows: a copy would leave its
   // cells read where the original's stood.
@@ -731,14 +742,19 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void viewSelection(bool view);
   // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
-  // Where the next refreshWeightedOrdinates takes the cells of the read index from: made afresh,
-  // kept by the weighting in use, or read where the other weighting reads them, when either was
-  // made for the current selection.
-  enum class IndexSource { build, own, other };
-  // Points the current weighting at its cells as indexSource_ says, made anew (or for a whole
-  // line, the lines' cells, made at the first).
+  // The weights of the current weighting have changed: its reads are made again at the first read.
+  void forgetReads();
+  // Makes the current weighting's reads where they are not made: the node records
+  // (refreshWeightedOrdinates) and the read index (makeReadIndex). Every reader of them calls it
+  // first (ordinateAt and evaluateAxleSet through readsMade, which a const read may call: the
+  // reads are what the selection and its weights make, the same whenever they are made).
+  void makeReads();
+  void readsMade() const {
+    if (!current_.reads.made) const_cast<InfluenceLoaderEngine*>(this)->makeReads();
+  }
+  // Points the current weighting at the cells of its selection: the selection's own, or for a
+  // whole line the lines', each made at the first.
   void makeReadIndex();
-  IndexSource indexSource_ = IndexSource::build;
   // The read index of the lines' own positions: every selection of a whole line stands on them,
   // so the index is made at the first and read where it stands by the others, until the lines
   // change.

@@ -2,8 +2,10 @@
 // the other force components of the point.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
@@ -24,6 +26,26 @@ bool sameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
+// How many of the ascending positions p stand at or before x: upper_bound's count, started where
+// the read index over p (cells, each holding the last position at or before its start, or about)
+// puts x, and stepped from there, or searched by halves where a few steps do not reach it.
+std::size_t countNotAfter(const std::vector<double>& p, std::span<const int> cells, double origin,
+                          double perLength, double x) {
+  const std::size_t n = p.size();
+  if (cells.empty() || !(x >= p[0] && x < p[n - 1]))
+    return static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
+  constexpr int kSteps = 8;
+  const int last = static_cast<int>(cells.size()) - 1;
+  std::size_t r = static_cast<std::size_t>(
+      cells[static_cast<std::size_t>(std::clamp(static_cast<int>((x - origin) * perLength), 0, last))]);
+  // p[0] <= x < p[n - 1]: the steps stop within the positions.
+  for (int k = 0; r > 0 && p[r] > x; ++k, --r)
+    if (k == kSteps) return static_cast<std::size_t>(std::upper_bound(p.begin(), p.begin() + r, x) - p.begin());
+  for (int k = 0; p[r + 1] <= x; ++k, ++r)
+    if (k == kSteps) return static_cast<std::size_t>(std::upper_bound(p.begin() + r, p.end(), x) - p.begin());
+  return r + 1;
+}
+
 }  // namespace loader_companions
 
 double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
@@ -34,7 +56,11 @@ double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, doub
   lower = upper = -1;
   const std::size_t n = p.size();
   if (n < 2) return 0.0;
-  const std::size_t u = static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
+  // The lines' read index, where a whole line has made it, finds x in a step or two.
+  const std::size_t u =
+      lineCells_.valid
+          ? loader_companions::countNotAfter(p, lineCells_.starts, lineCells_.origin, lineCells_.perLength, x)
+          : static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
   if (u > 0 && p[u - 1] == x) {
     const std::size_t e = u - 1;
     lower = e == 0 ? 0 : static_cast<int>(e - 1);

@@ -71,6 +71,7 @@ int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
 }
 
 double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counted) const {
+  readsMade();
   const Location location = locatePosition(x, searchStart);
   searchStart = location.index;
   double value = 0.0;
@@ -120,6 +121,7 @@ void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::
 TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& weights,
                                                      const std::vector<double>& offsets, double x,
                                                      std::vector<int>& searchStarts) const {
+  readsMade();
   AxleGroup group;
   group.weights = weights;
   group.offsets = offsets;

@@ -528,6 +528,74 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
   }
 }
 
+// A placement or a loading read on another component finds each position by the lines' read index
+// where a whole line has made it, and by halves where it has not: on a jump, on and a rounding
+// either side of a position, at the ends and within their tolerance, and inside a cluster of
+// positions closer than the index's cells, both read the same to the bit.
+TEST(SelectedLineTest, ResponsesOnAnotherComponentReadTheSameWithAndWithoutTheLinesIndex) {
+  Line line;
+  for (int i = 0; i <= 100; ++i) {
+    line.x.push_back(i);
+    // A jump at 40 ft, two records at one position.
+    if (i == 40) line.x.push_back(40.0);
+    // Thirty records a rounding apart at 70 ft, inside one cell of the index.
+    if (i == 70)
+      for (int k = 1; k < 30; ++k) line.x.push_back(70.0 + k * 1e-9);
+  }
+  // The line on the other component: curved, so that a read between the wrong records is wrong,
+  // and stepping up at the jump.
+  const auto shear = [](double x, bool after) { return (after ? 0.5 : -0.2) + 0.01 * (x - 50.0) * (x - 50.0) / 50.0; };
+  std::vector<std::vector<double>> lines(6, std::vector<double>(line.x.size(), 0.0));
+  for (std::size_t i = 0; i < line.x.size(); ++i) {
+    const double x = line.x[i];
+    lines[kMZ][i] = std::sin(x / 9.0);
+    lines[kVY][i] = shear(x, x > 40.0 || (x == 40.0 && line.x[i - 1] == 40.0));
+  }
+  LongTruck one = makeTruck("One", {10.0}, {});
+  const double below = std::nextafter(40.0, 0.0);
+  const double above = std::nextafter(40.0, 100.0);
+  const Values at = {0.0,  -5e-11, 100.0 + 5e-11, 100.0, 0.3,  below,  40.0,   above,       39.9999999, 55.5,
+                     70.0, 70.0 + 7e-9, 70.0 + 15.5e-9, 70.0 + 29e-9, 70.0 + 3e-8, 69.99, 99.999, -1.0, 101.0};
+  // indexed: a whole line searched first makes the lines' index; plain: only a sign part.
+  InfluenceLoaderEngine indexed;
+  InfluenceLoaderEngine plain;
+  for (InfluenceLoaderEngine* engine : {&indexed, &plain}) {
+    engine->setSupportPositions({0.0, 100.0});
+    engine->addInfluenceLines(line.x, lines);
+  }
+  indexed.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  indexed.loadTruck(one);
+  for (InfluenceLoaderEngine* engine : {&indexed, &plain}) engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    SCOPED_TRACE("at " + std::to_string(at[i]));
+    TruckResponse chosen;
+    chosen.axlePositions = {at[i]};
+    chosen.axleCounted = {1};
+    chosen.axleResponses = {0.0};
+    const TruckResponse truck = indexed.loadTruckOnComponent(kVY, one, chosen);
+    EXPECT_EQ(truck.value, plain.loadTruckOnComponent(kVY, one, chosen).value);
+    LaneResponse regions;
+    regions.regionStarts = {at[i], at[(i + 5) % at.size()]};
+    regions.regionEnds = {at[(i + 3) % at.size()], at[(i + 11) % at.size()]};
+    for (std::size_t k = 0; k < 2; ++k)
+      if (regions.regionEnds[k] < regions.regionStarts[k]) std::swap(regions.regionStarts[k], regions.regionEnds[k]);
+    EXPECT_EQ(indexed.loadLaneOnComponent(kVY, lane, regions).value,
+              plain.loadLaneOnComponent(kVY, lane, regions).value);
+  }
+  // The reads are the line's: a few by hand.
+  TruckResponse chosen;
+  chosen.axleCounted = {1};
+  chosen.axleResponses = {0.0};
+  for (const auto& [x, ordinate] : std::vector<std::pair<double, double>>{
+           {55.5, (shear(55.0, true) + shear(56.0, true)) / 2.0}, {40.0, shear(40.0, true)},
+           {100.0, shear(100.0, true)}, {101.0, 0.0}}) {
+    chosen.axlePositions = {x};
+    EXPECT_NEAR(indexed.loadTruckOnComponent(kVY, one, chosen).value, 10.0 * kKip * ordinate, 1e-9 * kKip) << x;
+  }
+}
+
 TEST(SelectedLineTest, TiesKeepTheForwardRunAndTheEarlierPlacement) {
   // On a level line every placement with both axles on it is equally good.
   auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});

@@ -3,6 +3,7 @@
 // them must read what it read before.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,111 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
       expectSameTruckRecord(engine.loadTruck(lowBoy), fresh.loadTruck(lowBoy));
       expectSameTruckRecord(engine.loadTruck(design), fresh.loadTruck(design));
       EXPECT_EQ(readsAt(engine, next.positions), readsAt(fresh, next.positions));
+    }
+  }
+}
+
+// What a selection's first read reads, made at that read: the node records and the read index of
+// a selection are made by the first truck search, walk or point read, not by the selection, so a
+// history of selections that only lanes read, masks set aside and taken up again, lines summed
+// over a whole line not yet read, and lines cleared, must leave the engine reading exactly what a
+// fresh engine reads on the same selection, whichever read comes first.
+TEST_F(SelectionReadsTest, ASelectionsFirstReadReadsWhatAFreshSelectionReads) {
+  const TwoSpans set = twoSpans(100.0, 40.0, 1.0);
+  LongTruck& design = truck("HL-93 Design Truck");
+  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  LaneLoad& designLane = lane("HL-93 Design Lane");
+  using Step = std::function<void(InfluenceLoaderEngine&)>;
+  const auto select = [](int component, LineMode mode, Sense sense) {
+    return Step([=](InfluenceLoaderEngine& e) { e.selectLine(component, mode, sense); });
+  };
+  const Step laneOnly = [&](InfluenceLoaderEngine& e) { e.loadLane(designLane); };
+  const Step lowBoySearch = [&](InfluenceLoaderEngine& e) { e.loadTruck(lowBoy); };
+  const Step designSearch = [&](InfluenceLoaderEngine& e) { e.loadTruck(design); };
+  const std::vector<std::vector<double>> zeros(6, std::vector<double>(set.positions.size(), 0.0));
+  const Step sumNothing = [&](InfluenceLoaderEngine& e) { e.addInfluenceLines(set.positions, zeros); };
+  const Step clear = [](InfluenceLoaderEngine& e) { e.clearInfluenceLines(); };
+  struct History {
+    const char* name;
+    std::vector<Step> steps;
+    // The selection read at the end.
+    int component;
+    LineMode mode;
+    Sense sense;
+  };
+  const History histories[] = {
+      {"selected, nothing read before", {select(kMZ, LineMode::wholeLine, Sense::greatest)}, kMZ,
+       LineMode::wholeLine, Sense::greatest},
+      {"a sign part that lanes read, taken up again after others",
+       {select(kMZ, LineMode::positivePart, Sense::greatest), laneOnly,
+        select(kVY, LineMode::negativePart, Sense::least), laneOnly,
+        select(kMZ, LineMode::wholeLine, Sense::greatest), laneOnly,
+        select(kMZ, LineMode::positivePart, Sense::greatest)},
+       kMZ, LineMode::positivePart, Sense::greatest},
+      {"the whole line set aside unread under the low boy's mask, then taken up",
+       {select(kMZ, LineMode::wholeLine, Sense::least), lowBoySearch,
+        select(kMZ, LineMode::negativePart, Sense::least), laneOnly,
+        select(kMZ, LineMode::wholeLine, Sense::least)},
+       kMZ, LineMode::wholeLine, Sense::least},
+      {"the mask and the whole line exchanged twice",
+       {select(kVY, LineMode::wholeLine, Sense::least), lowBoySearch, designSearch, lowBoySearch,
+        select(kVY, LineMode::wholeLine, Sense::least)},
+       kVY, LineMode::wholeLine, Sense::least},
+      {"lines summed over a whole line not yet read",
+       {select(kMZ, LineMode::wholeLine, Sense::greatest), laneOnly, sumNothing}, kMZ, LineMode::wholeLine,
+       Sense::greatest},
+      {"lines summed over a sign part not yet read",
+       {select(kVY, LineMode::negativePart, Sense::least), laneOnly, sumNothing}, kVY, LineMode::negativePart,
+       Sense::least},
+      {"lines cleared under a sign part not yet read",
+       {select(kMZ, LineMode::negativePart, Sense::least), laneOnly, clear}, kMZ, LineMode::negativePart,
+       Sense::least},
+      {"lines cleared under a whole line not yet read",
+       {select(kVY, LineMode::wholeLine, Sense::least), clear}, kVY, LineMode::wholeLine, Sense::least},
+  };
+  // Each read that may come first, and what it gives.
+  struct Reads {
+    std::vector<double> points;
+    TruckResponse axleSet;
+    std::vector<TruckResponse> walk;
+    TruckResponse search;
+    TruckResponse lowBoyAfter;
+  };
+  const auto readPoints = [&](InfluenceLoaderEngine& e, Reads& r) { r.points = readsAt(e, set.positions); };
+  const auto readAxleSet = [&](InfluenceLoaderEngine& e, Reads& r) {
+    std::vector<int> starts;
+    r.axleSet = e.evaluateAxleSet({8.0, 32.0, 32.0}, {0.0, -14.0, -28.0}, 61.5, starts);
+  };
+  const auto walk = [&](InfluenceLoaderEngine& e, Reads& r) { r.walk = e.placeAxleSet(design, 1, kDefaultStep); };
+  const auto search = [&](InfluenceLoaderEngine& e, Reads& r) { r.search = e.loadTruck(design); };
+  const std::vector<std::pair<const char*, std::function<void(InfluenceLoaderEngine&, Reads&)>>> reads = {
+      {"points", readPoints}, {"an axle set", readAxleSet}, {"a walk", walk}, {"a search", search}};
+  for (const History& history : histories) {
+    for (std::size_t first = 0; first < reads.size(); ++first) {
+      SCOPED_TRACE(std::string(history.name) + ", first read: " + reads[first].first);
+      InfluenceLoaderEngine engine;
+      engine.setSupportPositions(set.supports);
+      engine.viewInfluenceLines(set.positions, set.lines);
+      for (const Step& step : history.steps) step(engine);
+      InfluenceLoaderEngine fresh;
+      fresh.setSupportPositions(set.supports);
+      fresh.addInfluenceLines(set.positions, set.lines);
+      fresh.selectLine(history.component, history.mode, history.sense);
+      Reads got;
+      Reads expected;
+      for (std::size_t k = 0; k < reads.size(); ++k) {
+        reads[(first + k) % reads.size()].second(engine, got);
+        reads[(first + k) % reads.size()].second(fresh, expected);
+      }
+      got.lowBoyAfter = engine.loadTruck(lowBoy);
+      expected.lowBoyAfter = fresh.loadTruck(lowBoy);
+      EXPECT_EQ(got.points, expected.points);
+      expectSameTruckRecord(got.axleSet, expected.axleSet);
+      ASSERT_EQ(got.walk.size(), expected.walk.size());
+      for (std::size_t i = 0; i < got.walk.size(); ++i) expectSameTruckRecord(got.walk[i], expected.walk[i]);
+      expectSameTruckRecord(got.search, expected.search);
+      expectSameTruckRecord(got.lowBoyAfter, expected.lowBoyAfter);
+      EXPECT_NE(got.search.value, 0.0);
     }
   }
 }
