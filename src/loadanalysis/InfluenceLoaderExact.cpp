@@ -1256,12 +1256,27 @@ struct InfluenceLoaderEngine::BoundedSpacing {
 
   // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
   double bound(double lo, double hi, std::size_t& count) const {
+    // Whatever bound is returned, a caller only asks whether it may improve on the best (a stretch
+    // that cannot is dropped), and orders those that may by it: a stretch left out by a looser
+    // bound than the plain one is left out by the plain one too (a sum rounds no lower for a
+    // larger term), and so is never split nor swept. The rear set's caps cost nothing, its bound
+    // over the window a range query per axle: that is read only where the caps leave the stretch in.
     std::size_t frontCount = 0;
-    double rearPart = std::min(rearAnywhere, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
-    if (allRearMade) rearPart = std::min(rearPart, rearWhole(lo - dMax, hi - dMin));
-    const double plain = engine.scoreBound(front, lo, hi, &frontCount) + rearPart;
+    const double frontPart = engine.scoreBound(front, lo, hi, &frontCount);
+    double rearCap = rearAnywhere;
+    if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
+    if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
+    const double rearPart = std::min(rearCap, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
+    const double plain = frontPart + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
     if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
+    // The count only says whether the stretch is split (more than kSweptCandidates) and whether
+    // the linear bounds are read (at most kLinearCandidates): past that the front set's alone
+    // decides both.
+    if (frontCount > loader_exact::kLinearCandidates) {
+      count = frontCount;
+      return plain + slack;
+    }
     count = frontCount + engine.candidatesWithin(rear, lo - dMin, hi - dMin) +
             (fixed ? 0 : engine.candidatesWithin(rear, lo - dMax, hi - dMax));
     // Each set's linear bound, at the corners of the stretch's band: the total is at most linear
