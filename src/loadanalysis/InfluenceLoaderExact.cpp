@@ -150,7 +150,7 @@ inline void fillLevels(double* high, double* low, std::size_t blocks, int levels
 // The first level of the table in one pass over the nodes, block by block: the greatest and the
 // least raw read and slope of the read with the sign sought of each block and of each run of kSub
 // nodes in it; then the steps at the stations. Entries of the upper levels that no range reaches
-// are left as they are. Every figure is taken node by node in order, as a range read takes them.
+// are left as they are. Each figure takes its nodes in their order along the line.
 template <int Mode, class NodeRecord, class Table>
 void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   constexpr std::size_t kBlock = Table::kBlock;
