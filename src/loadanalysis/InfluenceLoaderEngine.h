@@ -299,7 +299,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // station that holds each (setStationTolerances).
     std::vector<std::uint32_t> firstOf;
     std::vector<std::uint32_t> lastOf;
-    // The records that stand within twice that rounding of the one before (setStationTolerances).
+    // The records that stand within twice that rounding of the one before (setStationTolerances):
+    // the later records of every station are among them, and so the steps of the read.
     std::vector<std::uint32_t> nearRecords;
     // A lead within tolAt(i) of where an axle reaches the station of record i stands on it: tol,
     // or where stations stand closer than four times that, a quarter of the way to the nearest

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "spec/LongTruck.h"
@@ -147,77 +148,72 @@ inline void fillLevels(double* high, double* low, std::size_t blocks, int levels
 }
 
 // The first level of the table in one pass over the nodes, block by block: the greatest and the
-// least raw read and slope of the read with the sign sought of each block, and the steps at the
-// stations. Entries of the upper levels that no range reaches are left as they are.
+// least raw read and slope of the read with the sign sought of each block and of each run of kSub
+// nodes in it; then the steps at the stations. Entries of the upper levels that no range reaches
+// are left as they are. Each figure takes its nodes in their order along the line.
 template <int Mode, class NodeRecord, class Table>
 void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   constexpr std::size_t kBlock = Table::kBlock;
+  constexpr std::size_t kSub = Table::kSub;
   t.stepNodes.clear();
   t.risesThrough.clear();
   t.fallsThrough.clear();
-  double highest = n > 0 ? nodes[0].weighted : 0.0;
-  double lowest = highest;
-  bool signKept = true;
-  double rises = 0.0;
-  double falls = 0.0;
-  // What the interval after a node tells of the next, carried to it: whether the read steps at it
-  // (the first node, or the later record of a station) and whether its read has the sign sought.
+  if (n == 0) {
+    t.highest = 0.0;
+    t.lowest = 0.0;
+    t.signKept = true;
+    return;
+  }
   const std::uint32_t* lastOf = t.lastOf.data();
-  bool stepsAt = true;
-  bool signedAt = n > 0 && signedRead<Mode>(nodes[0].weighted) == nodes[0].weighted;
+  // Whether node i's read has the sign sought, carried from one node to the next.
+  bool signedAt = signedRead<Mode>(nodes[0].weighted) == nodes[0].weighted;
+  bool signKept = true;
+  // Node i of a run, and the interval after it, as intervalSlopes reads it: none within a station.
+  // Node i + 1 exists (the caller takes the last node on its own).
+  const auto take = [&](std::size_t i, double& high, double& low, double& most, double& least) {
+    const double w = nodes[i].weighted;
+    high = std::max(high, w);
+    low = std::min(low, w);
+    signKept &= signedAt;
+    const double w1 = nodes[i + 1].weighted;
+    const bool signedNext = signedRead<Mode>(w1) == w1;
+    const double slope = nodes[i].slope;
+    const bool kept = signedAt && signedNext;
+    double up = kept ? slope : std::max(slope, 0.0);
+    double down = kept ? slope : std::min(slope, 0.0);
+    if (lastOf[i] != i) {
+      up = -kInfinity;
+      down = kInfinity;
+    }
+    most = std::max(most, up);
+    least = std::min(least, down);
+    signedAt = signedNext;
+  };
+  double highest = nodes[0].weighted;
+  double lowest = highest;
   for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
     const std::size_t past = std::min(n, first + kBlock);
     double high = nodes[first].weighted;
     double low = high;
     double slopeMost = -kInfinity;
     double slopeLeast = kInfinity;
-    for (std::size_t q0 = first; q0 < past; q0 += Table::kSub) {
-      // One run of the block, in locals, then into the block's figures.
-      const std::size_t qPast = std::min(past, q0 + Table::kSub);
+    for (std::size_t q0 = first; q0 < past; q0 += kSub) {
       double qHigh = nodes[q0].weighted;
       double qLow = qHigh;
       double qSlopeMost = -kInfinity;
       double qSlopeLeast = kInfinity;
-      for (std::size_t i = q0; i < qPast; ++i) {
-        const double w = nodes[i].weighted;
+      if (q0 + kSub < n) [[likely]] {
+        // A whole run with a node after it.
+        for (std::size_t k = 0; k < kSub; ++k) take(q0 + k, qHigh, qLow, qSlopeMost, qSlopeLeast);
+      } else {
+        // The last run: its last node ends the line, with no interval after it.
+        for (std::size_t i = q0; i + 1 < n; ++i) take(i, qHigh, qLow, qSlopeMost, qSlopeLeast);
+        const double w = nodes[n - 1].weighted;
         qHigh = std::max(qHigh, w);
         qLow = std::min(qLow, w);
-        const bool signedHere = signedAt;
-        signKept &= signedHere;
-        // The step onto the line at its start, and the steps within stations.
-        if (stepsAt) [[unlikely]] {
-          const double step =
-              i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
-          rises += std::max(step, 0.0);
-          falls += std::max(-step, 0.0);
-          t.stepNodes.push_back(i);
-          t.risesThrough.push_back(rises);
-          t.fallsThrough.push_back(falls);
-        }
-        // The interval after the node, as intervalSlopes reads it.
-        double up = -kInfinity;
-        double down = kInfinity;
-        if (i + 1 < n) {
-          const bool joined = lastOf[i] != i;
-          const double w1 = nodes[i + 1].weighted;
-          const bool signedNext = signedRead<Mode>(w1) == w1;
-          if (!joined) {
-            const double slope = nodes[i].slope;
-            if (signedHere && signedNext) {
-              up = slope;
-              down = slope;
-            } else {
-              up = std::max(slope, 0.0);
-              down = std::min(slope, 0.0);
-            }
-          }
-          stepsAt = joined;
-          signedAt = signedNext;
-        }
-        qSlopeMost = std::max(qSlopeMost, up);
-        qSlopeLeast = std::min(qSlopeLeast, down);
+        signKept &= signedAt;
       }
-      const std::size_t q = q0 / Table::kSub;
+      const std::size_t q = q0 / kSub;
       t.subHigh[q] = qHigh;
       t.subLow[q] = qLow;
       t.subSlopeHigh[q] = qSlopeMost;
@@ -237,6 +233,22 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   t.highest = highest;
   t.lowest = lowest;
   t.signKept = signKept;
+  // The read steps onto the line at its first node and at each later record of a station (the
+  // interval before it lies within the station): those records are among the ones that stand
+  // within twice the rounding of the one before (setStationTolerances), in order.
+  double rises = 0.0;
+  double falls = 0.0;
+  const auto step = [&](std::size_t i, double by) {
+    rises += std::max(by, 0.0);
+    falls += std::max(-by, 0.0);
+    t.stepNodes.push_back(i);
+    t.risesThrough.push_back(rises);
+    t.fallsThrough.push_back(falls);
+  };
+  step(0, signedRead<Mode>(nodes[0].weighted));
+  for (const std::uint32_t i : t.nearRecords)
+    if (lastOf[i - 1] != i - 1)
+      step(i, signedRead<Mode>(nodes[i].weighted) - signedRead<Mode>(nodes[i - 1].weighted));
 }
 
 }  // namespace loader_exact
@@ -282,16 +294,14 @@ void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
   // and each run of them joined to the record before the run.
   std::vector<std::uint32_t>& near = t.nearRecords;
   near.clear();
-  if (n > 0) firstOf[0] = lastOf[0] = 0;
+  std::iota(firstOf, firstOf + n, std::uint32_t{0});
+  std::iota(lastOf, lastOf + n, std::uint32_t{0});
+  const double* x = X.data();
   for (std::size_t i = 1; i < n; ++i) {
-    const auto at = static_cast<std::uint32_t>(i);
-    firstOf[i] = at;
-    lastOf[i] = at;
-    const double d = X[i] - X[i - 1];
-    if (!loader_exact::apartPlainly(X[i - 1], X[i])) [[unlikely]]
-      near.push_back(at);
-    else
-      closeStations |= d < close;
+    const bool apart = loader_exact::apartPlainly(x[i - 1], x[i]);
+    if (!apart) [[unlikely]]
+      near.push_back(static_cast<std::uint32_t>(i));
+    closeStations |= apart && x[i] - x[i - 1] < close;
   }
   std::size_t runFirst = 0;
   std::size_t runLast = 0;
@@ -1256,12 +1266,27 @@ struct InfluenceLoaderEngine::BoundedSpacing {
 
   // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
   double bound(double lo, double hi, std::size_t& count) const {
+    // Whatever bound is returned, a caller only asks whether it may improve on the best (a stretch
+    // that cannot is dropped), and orders those that may by it: a stretch left out by a looser
+    // bound than the plain one is left out by the plain one too (a sum rounds no lower for a
+    // larger term), and so is never split nor swept. The rear set's caps cost nothing, its bound
+    // over the window a range query per axle: that is read only where the caps leave the stretch in.
     std::size_t frontCount = 0;
-    double rearPart = std::min(rearAnywhere, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
-    if (allRearMade) rearPart = std::min(rearPart, rearWhole(lo - dMax, hi - dMin));
-    const double plain = engine.scoreBound(front, lo, hi, &frontCount) + rearPart;
+    const double frontPart = engine.scoreBound(front, lo, hi, &frontCount);
+    double rearCap = rearAnywhere;
+    if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
+    if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
+    const double rearPart = std::min(rearCap, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
+    const double plain = frontPart + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
     if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
+    // The count only says whether the stretch is split (more than kSweptCandidates) and whether
+    // the linear bounds are read (at most kLinearCandidates): past that the front set's alone
+    // decides both.
+    if (frontCount > loader_exact::kLinearCandidates) {
+      count = frontCount;
+      return plain + slack;
+    }
     count = frontCount + engine.candidatesWithin(rear, lo - dMin, hi - dMin) +
             (fixed ? 0 : engine.candidatesWithin(rear, lo - dMax, hi - dMax));
     // Each set's linear bound, at the corners of the stretch's band: the total is at most linear
