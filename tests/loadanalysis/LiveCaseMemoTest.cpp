@@ -116,15 +116,21 @@ TEST(LiveCaseMemoTest, InputsThatDifferAnywhereFindNothing) {
   }
 }
 
-// The memo holds the lines used last only: a bridge of many points keeps a few lines' records.
-TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
-  LiveLoadVehicle vehicle;
-  LiveCaseMemo memo;
+// One more input than the memo keeps lines, each of the vehicle on a line of its own.
+std::vector<Inputs> oneMoreLineThanKept(const LiveLoadVehicle& vehicle) {
   std::vector<Inputs> inputs(LiveCaseMemo::kLines + 1);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     inputs[i].vehicle = &vehicle;
     inputs[i].line[1] = 1.0 + static_cast<double>(i);
   }
+  return inputs;
+}
+
+// The memo holds the lines used last only: a bridge of many points keeps a few lines' records.
+TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
+  LiveLoadVehicle vehicle;
+  LiveCaseMemo memo;
+  const std::vector<Inputs> inputs = oneMoreLineThanKept(vehicle);
   for (std::size_t i = 0; i < LiveCaseMemo::kLines; ++i) memo.keep(inputs[i].key(memo), foundWith(static_cast<double>(i)));
   EXPECT_EQ(memo.lineCount(), LiveCaseMemo::kLines);
   // The first line used again: the second is now the one used longest ago.
@@ -147,11 +153,7 @@ TEST(LiveCaseMemoTest, TheLineUsedLongestAgoMakesRoom) {
 TEST(LiveCaseMemoTest, APlaceTakenByAnotherLineFindsNothing) {
   LiveLoadVehicle vehicle;
   LiveCaseMemo memo;
-  std::vector<Inputs> inputs(LiveCaseMemo::kLines + 1);
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    inputs[i].vehicle = &vehicle;
-    inputs[i].line[1] = 1.0 + static_cast<double>(i);
-  }
+  const std::vector<Inputs> inputs = oneMoreLineThanKept(vehicle);
   LiveCaseMemo::Place first;
   LiveCaseMemo::Key key = inputs[0].key(memo);
   key.place = &first;
