@@ -218,8 +218,8 @@ std::vector<std::pair<std::string, int>> Persistence::unreadKeysHere() const {
 }
 
 void Persistence::refuseValue(const char* key, const std::string& what, const std::string& text,
-                              const std::string& tail) const {
-  reader_.refuseValue(key, what, text, tail);
+                              const std::string& tail, int line) const {
+  reader_.refuseValue(key, what, text, tail, line);
 }
 
 void Persistence::transferObject(const char* key, PersistentObject& object, bool owned, Factory* factory) {

@@ -113,9 +113,10 @@ class Persistence {
   // itself); nothing when the block holds no such key. For a null reference `line` is set to its
   // line. The key counts as read.
   std::optional<bool> storedReferenceNames(const char* key, int& line) const;
-  // Refuses the item read last: "the value of <key> <what> (<text>) at line <n><tail>".
+  // Refuses the item read last (or the one at line, where given): "the value of <key> <what>
+  // (<text>) at line <n><tail>".
   [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
-                                const std::string& tail = {}) const;
+                                const std::string& tail = {}, int line = 0) const;
 
   // An enumeration (or int) stored by its persisted name; a value or name outside the mapping
   // raises PersistenceException "Enum mapping failure for <key> (<value>)", with the item's path

@@ -229,9 +229,9 @@ bool PersistentDataReader::readValue(const char* key, int kind, std::string& val
 }
 
 void PersistentDataReader::refuseValue(const char* key, const std::string& what, const std::string& text,
-                                       const std::string& tail) const {
-  throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " + atLine(lastLine_) +
-                             tail);
+                                       const std::string& tail, int line) const {
+  throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " +
+                             atLine(line > 0 ? line : lastLine_) + tail);
 }
 
 void PersistentDataReader::checkValueText(const char* key, int kind, const std::string& text) const {

@@ -56,9 +56,9 @@ class PersistentDataReader {
   // text holds anything but one value of its kind, and for a real that is not finite.
   bool readValue(const char* key, int kind, std::string& valueText);
   // Throws PersistenceException "the value of <key> <what> (<text>) at line <n><tail>" for the item
-  // read last.
+  // read last, or for the one at line, where given.
   [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
-                                const std::string& tail = {}) const;
+                                const std::string& tail = {}, int line = 0) const;
 
   // Opens a container block; false when absent or a null reference. Throws
   // PersistenceException for a count that no document of this size can hold, for one below

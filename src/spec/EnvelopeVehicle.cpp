@@ -28,9 +28,9 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
     readTruck_ = readLane_ = nullptr;
     readTruckReference_ = readLaneReference_ = StoredReference{};
   }
-  // The line of an empty SpecTruck (or SpecLane, emptyTruckName false) that no reference follows.
-  int emptyNameLine = 0;
-  bool emptyTruckName = true;
+  // The lines of an empty SpecTruck and SpecLane that no reference follows (0: none).
+  int unnamedTruckLine = 0;
+  int unnamedLaneLine = 0;
   if (loading && Specification::isFileOlderThan("0.7.8")) {
     readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
     readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
@@ -45,32 +45,24 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
     if (laneName.empty()) persistence.transferReference("LaneLoad", lane_);
   } else {
     persistence.transferString("SpecTruck", specTruck_);
-    // An empty name with no reference after it is refused once the entry is read, so that the
-    // refusal can name a key of the entry nothing read (a misspelt LongTruck, most often).
+    // An empty name with no reference after it looks for none and is refused once the entry is
+    // read, so that the refusal can name a key of the entry nothing read (a misspelt LongTruck).
     if (specTruck_.empty() && persistence.holdsKey("SpecTruck") && !persistence.holdsKey("LongTruck"))
-      emptyNameLine = persistence.lastLine();
+      unnamedTruckLine = persistence.lastLine();
     if (!specTruck_.empty()) noteStandardName(persistence, "SpecTruck", "LongTruck", specTruck_, true);
     persistence.transferString("SpecLane", specLane_);
-    if (emptyNameLine == 0 && specLane_.empty() && persistence.holdsKey("SpecLane") &&
-        !persistence.holdsKey("LaneLoad")) {
-      emptyNameLine = persistence.lastLine();
-      emptyTruckName = false;
-    }
+    if (specLane_.empty() && persistence.holdsKey("SpecLane") && !persistence.holdsKey("LaneLoad"))
+      unnamedLaneLine = persistence.lastLine();
     if (!specLane_.empty()) noteStandardName(persistence, "SpecLane", "LaneLoad", specLane_, false);
-    // A name refused below looks for no reference (nor does an empty lane name beside it that
-    // no reference follows either).
-    const bool truckRefused = emptyNameLine != 0 && emptyTruckName;
-    const bool laneRefused =
-        emptyNameLine != 0 && (!emptyTruckName || (specLane_.empty() && !persistence.holdsKey("LaneLoad")));
-    if (!truckRefused && specTruck_.empty()) {
+    if (unnamedTruckLine == 0 && specTruck_.empty()) {
       readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
-    } else if (!truckRefused) {
+    } else if (unnamedTruckLine == 0) {
       truck_ = spec ? spec->findTruck(specTruck_) : nullptr;
       if (truck_ == nullptr && spec) spec->noteMissingLibraryName(specTruck_);
     }
-    if (!laneRefused && specLane_.empty()) {
+    if (unnamedLaneLine == 0 && specLane_.empty()) {
       readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
-    } else if (!laneRefused) {
+    } else if (unnamedLaneLine == 0) {
       lane_ = spec ? spec->findLane(specLane_) : nullptr;
       if (lane_ == nullptr && spec) spec->noteMissingLibraryName(specLane_);
     }
@@ -83,18 +75,18 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
   persistence.transferBool("ApplyToNegMom", applyToNegMom_);
   persistence.transferBool("ApplyToShear", applyToShear_);
   persistence.transferBool("ApplyToIntReac", applyToIntReac_);
-  if (emptyNameLine != 0) {
-    const std::string key = emptyTruckName ? "SpecTruck" : "SpecLane";
-    const std::string named = emptyTruckName ? "truck" : "lane load";
-    const std::string reference = emptyTruckName ? "LongTruck" : "LaneLoad";
-    std::string message = "the value of " + key + " names no " + named + ", and no " + reference +
-                          " follows (\"\") at line " + std::to_string(emptyNameLine);
+  if (unnamedTruckLine != 0 || unnamedLaneLine != 0) {
+    const bool truck = unnamedTruckLine != 0;
+    std::string tail;
     const std::vector<std::pair<std::string, int>> unread = persistence.unreadKeysHere();
     if (!unread.empty())
-      message += "; the entry holds the key " + unread.front().first + " at line " +
-                 std::to_string(unread.front().second) +
-                 " that the program does not read (misspelt, or in the wrong place)";
-    throw PersistenceException(message);
+      tail = "; the entry holds the key " + unread.front().first + " at line " +
+             std::to_string(unread.front().second) +
+             " that the program does not read (misspelt, or in the wrong place)";
+    persistence.refuseValue(truck ? "SpecTruck" : "SpecLane",
+                            truck ? "names no truck, and no LongTruck follows"
+                                  : "names no lane load, and no LaneLoad follows",
+                            "\"\"", tail, truck ? unnamedTruckLine : unnamedLaneLine);
   }
 }
 
