@@ -100,9 +100,11 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   }
   lineCells_.valid = false;
   for (LineExtremes& extremes : lineExtremes_) extremes.valid = false;
-  companionTruck_.valid = false;
-  companionLane_.valid = false;
-  for (Selection& kept : selections_) kept.valid = false;
+  current_.forgetResponsesOnLines();
+  for (Selection& kept : selections_) {
+    kept.valid = false;
+    kept.forgetResponsesOnLines();
+  }
   if (walk_) walk_->forgetLines();
 }
 
@@ -241,6 +243,7 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   current_.laneSummed = false;
   current_.ordinateRangeMade = false;
   current_.cellsMade = false;
+  current_.forgetResponsesOnLines();
   bool selected = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));

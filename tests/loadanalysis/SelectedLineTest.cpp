@@ -218,6 +218,97 @@ TEST(SelectedLineTest, AResponseOnAnotherComponentAskedAgainReadsTheLinesHeldThe
   EXPECT_EQ(engine.loadLaneOnComponent(kVY, lane, loaded).value, 2.0 * laneFirst.value);
 }
 
+// Each placement and loading is read on every line at its first ask and kept, two of each: every
+// component reads its own line, whatever order the components, the placements and the trucks are
+// asked in, and a placement that made room for others is read again as it was.
+TEST(SelectedLineTest, EachComponentReadsItsOwnLineWhateverOrderThePlacementsAreAskedIn) {
+  // A jump at 20 ft, and a different shape on every line.
+  const Values x = {0.0, 10.0, 20.0, 20.0, 30.0, 40.0};
+  std::vector<std::vector<double>> lines(6);
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    for (std::size_t i = 0; i < x.size(); ++i)
+      lines[k].push_back((static_cast<double>(k) + 1.0) * std::sin(0.1 * x[i] + static_cast<double>(k)) +
+                         (i == 3 ? static_cast<double>(k) - 2.5 : 0.0));
+  // What a line reads at a: between the records around it, on a jump the record after it.
+  const auto ordinate = [&](const Values& y, double a) {
+    const std::size_t u = static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), a) - x.begin());
+    if (x[u - 1] == a) return y[u - 1];
+    return y[u - 1] + (a - x[u - 1]) * (y[u] - y[u - 1]) / (x[u] - x[u - 1]);
+  };
+  // The area under a line from a to b, interval by interval.
+  const auto area = [&](const Values& y, double a, double b) {
+    double total = 0.0;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+      const double lo = std::max(a, x[i]);
+      const double hi = std::min(b, x[i + 1]);
+      if (!(hi > lo)) continue;
+      const auto on = [&](double at) { return y[i] + (at - x[i]) * (y[i + 1] - y[i]) / (x[i + 1] - x[i]); };
+      total += (hi - lo) * (on(lo) + on(hi)) / 2.0;
+    }
+    return total;
+  };
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0, 40.0});
+  engine.viewInfluenceLines(x, lines);
+  engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  LongTruck pair = makeTruck("pair", {8.0, 32.0}, {14.0});
+  LongTruck heavier = makeTruck("heavier", {16.0, 32.0}, {14.0});
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  struct Placement {
+    LongTruck* truck;
+    bool forward;
+    Values at;
+    std::vector<int> counted;
+  };
+  const Placement placements[] = {
+      {&pair, true, {25.0, 11.0}, {1, 1}},    {&pair, true, {34.0, 20.0}, {1, 1}},
+      {&heavier, true, {25.0, 11.0}, {1, 1}}, {&pair, false, {25.0, 11.0}, {1, 1}},
+      {&pair, true, {25.0, 11.0}, {0, 1}},    {&pair, true, {25.0, 11.0}, {1, 1}},
+  };
+  const std::vector<std::pair<Values, Values>> loadings = {
+      {{5.0}, {35.0}}, {{2.0, 22.0}, {12.0, 38.0}}, {{12.5}, {17.5}}, {{5.0}, {35.0}}};
+  for (int round = 0; round < 2; ++round) {
+    for (const Placement& p : placements) {
+      TruckResponse chosen;
+      chosen.axlePositions = p.at;
+      chosen.axleCounted = p.counted;
+      chosen.axleResponses = {0.0, 0.0};
+      chosen.forward = p.forward;
+      // Reversed, the truck's last axle leads.
+      Values weights = p.truck->getAxleWeights(1);
+      if (!p.forward) std::reverse(weights.begin(), weights.end());
+      for (int step = 0; step < 6; ++step) {
+        // Upwards in the first round, downwards in the second.
+        const int component = round == 0 ? step : 5 - step;
+        SCOPED_TRACE(p.truck->getName() + (p.forward ? "" : " reversed") + " at " + std::to_string(p.at[0]) +
+                     " counted " +
+                     std::to_string(p.counted[0]) + ", component " + std::to_string(component));
+        const Values& y = lines[static_cast<std::size_t>(component)];
+        Values expected(2, 0.0);
+        for (std::size_t i = 0; i < 2; ++i)
+          if (p.counted[i]) expected[i] = weights[i] * ordinate(y, p.at[i]);
+        const TruckResponse response = engine.loadTruckOnComponent(component, *p.truck, chosen);
+        expectValues(response.axleResponses, expected, 1e-7);
+        EXPECT_NEAR(response.value, expected[0] + expected[1], 1e-7);
+      }
+    }
+    for (const auto& [starts, ends] : loadings) {
+      LaneResponse chosen;
+      chosen.regionStarts = starts;
+      chosen.regionEnds = ends;
+      for (int step = 0; step < 6; ++step) {
+        const int component = round == 0 ? step : 5 - step;
+        SCOPED_TRACE("lane from " + std::to_string(starts[0]) + ", component " + std::to_string(component));
+        double expected = 0.0;
+        for (std::size_t k = 0; k < starts.size(); ++k)
+          expected += 640.0 * area(lines[static_cast<std::size_t>(component)], starts[k], ends[k]);
+        EXPECT_NEAR(engine.loadLaneOnComponent(component, lane, chosen).value, expected, 1e-6);
+      }
+    }
+  }
+}
+
 TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
   // Shear at mid-span: +1/2 just before, -1/2 just after.
   const Line jump{{0.0, 10.0, 10.0, 20.0}, {0.0, 0.5, -0.5, 0.0}};
