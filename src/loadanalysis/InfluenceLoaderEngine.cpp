@@ -665,14 +665,18 @@ void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, dou
     return;
   }
   // A few cells of room past the end: see below.
-  constexpr std::size_t kBurst = 4;
+  constexpr std::size_t kBurst = 8;
   cellStarts.resize(cells + 1 + kBurst);
   int* starts = cellStarts.data();
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
   // the node it is given, either way. So each node takes the cells up to about where the next
   // node stands, by the same rounded product the reads use. A node takes a few cells at most
   // where the line has nodes, so each writes a burst of them whatever it takes, and the next
-  // node writes over what this one should not have taken.
+  // node writes over what this one should not have taken: each cell ends with the node it would
+  // hold were every node to write just the cells it takes, whatever the burst. A burst of eight
+  // covers what a node takes on all but the long gaps (four cells per node on average, a few
+  // more or less node by node), so the loop after it is hardly ever entered, and its test hardly
+  // ever guessed wrong.
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
     const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
