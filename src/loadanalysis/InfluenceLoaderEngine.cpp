@@ -737,7 +737,8 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     double* weights = current_.reads.weights.data();
     for (const double support : interior) {
       std::size_t j = static_cast<std::size_t>(
-          std::partition_point(X.begin(), X.end(), [&](double x) { return x - support < -halfWidth; }) - X.begin());
+          std::partition_point(X.begin(), X.end(), [&](double x) { return x - support < -halfWidth; }) -
+          X.begin());
       for (; j < X.size() && X[j] - support <= halfWidth; ++j) weights[j] = 1.0;
     }
   }

@@ -78,6 +78,26 @@ bool InfluenceLoaderEngine::lineBracket(double x, int& lower, int& upper) const 
 
 namespace loader_companions {
 
+// Of two places kept, the one whose key matches (the one used last tried first), found true;
+// else the other, given the key (keep) and marked valid for the rest to be written, found false.
+// Either way the place used last now.
+template <class Kept, class Matches, class Keep>
+std::size_t keptPlace(std::array<Kept, 2>& places, std::size_t& last, const Matches& matches,
+                      const Keep& keep, bool& found) {
+  for (const std::size_t at : {last, 1 - last}) {
+    if (places[at].valid && matches(places[at])) {
+      last = at;
+      found = true;
+      return at;
+    }
+  }
+  last = 1 - last;
+  keep(places[last]);
+  places[last].valid = true;
+  found = false;
+  return last;
+}
+
 // The ordinate of a line of the positions p at x, interpolated between the records of its
 // bracket (lineBracket).
 double readBetween(const double* p, const double* y, double x, int lower, int upper) {
@@ -110,26 +130,27 @@ void placedWeights(const LongTruck& truck, bool forward, std::vector<double>& we
 
 }  // namespace loader_companions
 
-std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& weights, const TruckResponse& chosen) {
+std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& weights,
+                                                    const TruckResponse& chosen) {
   using Kept = Selection::TruckOnLines;
-  std::array<Kept, 2>& places = current_.trucksOnLines;
   const std::size_t responses = chosen.axleResponses.size();
-  const std::size_t last = current_.truckOnLinesLast;
-  for (const std::size_t at : {last, 1 - last}) {
-    const Kept& kept = places[at];
-    if (kept.valid && kept.responses == responses && loader_companions::sameBits(kept.weights, weights) &&
-        loader_companions::sameBits(kept.positions, chosen.axlePositions) && kept.counted == chosen.axleCounted) {
-      current_.truckOnLinesLast = at;
-      return at;
-    }
-  }
-  const std::size_t at = 1 - last;
-  Kept& kept = places[at];
-  kept.valid = true;
-  kept.weights = weights;
-  kept.positions = chosen.axlePositions;
-  kept.counted = chosen.axleCounted;
-  kept.responses = responses;
+  // What the placement is read from, compared and kept bit for bit.
+  const auto same = [&](const Kept& kept) {
+    return kept.responses == responses && loader_companions::sameBits(kept.weights, weights) &&
+           loader_companions::sameBits(kept.positions, chosen.axlePositions) &&
+           kept.counted == chosen.axleCounted;
+  };
+  const auto keep = [&](Kept& kept) {
+    kept.weights = weights;
+    kept.positions = chosen.axlePositions;
+    kept.counted = chosen.axleCounted;
+    kept.responses = responses;
+  };
+  bool found = false;
+  const std::size_t at =
+      loader_companions::keptPlace(current_.trucksOnLines, current_.truckOnLinesLast, same, keep, found);
+  if (found) return at;
+  Kept& kept = current_.trucksOnLines[at];
   const std::vector<double>& p = positions();
   const std::size_t n = p.size();
   for (std::size_t line = 0; line < Selection::kLines; ++line) {
@@ -154,7 +175,6 @@ std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& w
       kept.values[line] += contribution;
     }
   }
-  current_.truckOnLinesLast = at;
   return at;
 }
 
@@ -236,25 +256,24 @@ void addAreas(const double* p, const std::array<const double*, 6>& y, std::size_
 std::size_t InfluenceLoaderEngine::readLaneOnLines(double load, const LaneResponse& chosen) {
   using Kept = Selection::LaneOnLines;
   constexpr std::size_t kLines = Selection::kLines;
-  std::array<Kept, 2>& places = current_.lanesOnLines;
-  const std::size_t last = current_.laneOnLinesLast;
-  for (const std::size_t at : {last, 1 - last}) {
-    const Kept& kept = places[at];
-    if (kept.valid && loader_companions::sameBits(kept.load, load) &&
-        loader_companions::sameBits(kept.regionStarts, chosen.regionStarts) &&
-        loader_companions::sameBits(kept.regionEnds, chosen.regionEnds)) {
-      current_.laneOnLinesLast = at;
-      return at;
-    }
-  }
-  const std::size_t at = 1 - last;
-  Kept& kept = places[at];
-  kept.valid = true;
-  kept.load = load;
-  kept.regionStarts = chosen.regionStarts;
-  kept.regionEnds = chosen.regionEnds;
+  // What the loading is read from, compared and kept bit for bit.
+  bool found = false;
+  const std::size_t at = loader_companions::keptPlace(
+      current_.lanesOnLines, current_.laneOnLinesLast,
+      [&](const Kept& kept) {
+        return loader_companions::sameBits(kept.load, load) &&
+               loader_companions::sameBits(kept.regionStarts, chosen.regionStarts) &&
+               loader_companions::sameBits(kept.regionEnds, chosen.regionEnds);
+      },
+      [&](Kept& kept) {
+        kept.load = load;
+        kept.regionStarts = chosen.regionStarts;
+        kept.regionEnds = chosen.regionEnds;
+      },
+      found);
+  if (found) return at;
+  Kept& kept = current_.lanesOnLines[at];
   kept.values.fill(0.0);
-  current_.laneOnLinesLast = at;
   const std::vector<double>& p = positions();
   const std::size_t n = p.size();
   if (n < 2) return at;

@@ -110,7 +110,8 @@ TEST(SelectedLineTest, ASignPartIsTheLineRecordByRecordWhateverItsRuns) {
       Values X;
       Values Y;
       signPartByRecords(line.x, line.y, mode, X, Y);
-      const bool any = std::any_of(line.y.begin(), line.y.end(), [&](double v) { return mode == 0 ? v > 0.0 : v < 0.0; });
+      const bool any =
+          std::any_of(line.y.begin(), line.y.end(), [&](double v) { return mode == 0 ? v > 0.0 : v < 0.0; });
       engine->selectLine(kMZ, lineModeOf(mode), Sense::greatest);
       if (any && X.size() >= 2) {
         EXPECT_EQ(engine->getSelectedPositions(), X);
@@ -394,8 +395,7 @@ TEST(SelectedLineTest, EachComponentReadsItsOwnLineWhateverOrderThePlacementsAre
         // Upwards in the first round, downwards in the second.
         const int component = round == 0 ? step : 5 - step;
         SCOPED_TRACE(p.truck->getName() + (p.forward ? "" : " reversed") + " at " + std::to_string(p.at[0]) +
-                     " counted " +
-                     std::to_string(p.counted[0]) + ", component " + std::to_string(component));
+                     " counted " + std::to_string(p.counted[0]) + ", component " + std::to_string(component));
         const Values& y = lines[static_cast<std::size_t>(component)];
         Values expected(2, 0.0);
         for (std::size_t i = 0; i < 2; ++i)
