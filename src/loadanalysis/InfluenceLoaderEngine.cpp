@@ -100,9 +100,11 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   }
   lineCells_.valid = false;
   for (LineExtremes& extremes : lineExtremes_) extremes.valid = false;
-  companionTruck_.valid = false;
-  companionLane_.valid = false;
-  for (Selection& kept : selections_) kept.valid = false;
+  current_.forgetResponsesOnLines();
+  for (Selection& kept : selections_) {
+    kept.valid = false;
+    kept.forgetResponsesOnLines();
+  }
   if (walk_) walk_->forgetLines();
 }
 
@@ -241,6 +243,7 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   current_.laneSummed = false;
   current_.ordinateRangeMade = false;
   current_.cellsMade = false;
+  current_.forgetResponsesOnLines();
   bool selected = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
@@ -398,14 +401,27 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
   } else if (y[0] != 0.0) {
     push(p[0], 0.0);
   }
-  for (std::size_t i = 1; i < n; ++i) {
-    const bool now = hasSign(y[i]);
-    if (now != before) {
-      // One side has the sign and the other not, so zero lies between the two ordinates.
-      push(Math::interpolate(y[i - 1], y[i], p[i - 1], p[i], 0.0), 0.0);
+  // Run by run of the records on one side: a run with the sign sought is copied whole.
+  std::size_t i = 1;
+  while (i < n) {
+    std::size_t end = i;
+    if (before) {
+      while (end < n && hasSign(y[end])) ++end;
+      const std::size_t take = std::min(end - i, count - at);
+      if (take > 0) {
+        std::memcpy(toX + at, p + i, take * sizeof(double));
+        std::memcpy(toY + at, y + i, take * sizeof(double));
+        at += take;
+      }
+    } else {
+      while (end < n && !hasSign(y[end])) ++end;
     }
-    if (now) push(p[i], y[i]);
-    before = now;
+    if (end == n) break;
+    // One side has the sign and the other not, so zero lies between the two ordinates.
+    push(Math::interpolate(y[end - 1], y[end], p[end - 1], p[end], 0.0), 0.0);
+    before = !before;
+    if (before) push(p[end], y[end]);
+    i = end + 1;
   }
   X.resize(at);
   Y.resize(at);
@@ -649,14 +665,18 @@ void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, dou
     return;
   }
   // A few cells of room past the end: see below.
-  constexpr std::size_t kBurst = 4;
+  constexpr std::size_t kBurst = 8;
   cellStarts.resize(cells + 1 + kBurst);
   int* starts = cellStarts.data();
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
   // the node it is given, either way. So each node takes the cells up to about where the next
   // node stands, by the same rounded product the reads use. A node takes a few cells at most
   // where the line has nodes, so each writes a burst of them whatever it takes, and the next
-  // node writes over what this one should not have taken.
+  // node writes over what this one should not have taken: each cell ends with the node it would
+  // hold were every node to write just the cells it takes, whatever the burst. A burst of eight
+  // covers what a node takes on all but the long gaps (four cells per node on average, a few
+  // more or less node by node), so the loop after it is hardly ever entered, and its test hardly
+  // ever guessed wrong.
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
     const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
@@ -709,18 +729,17 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i)
       if (!std::isnan(supportPositions_[i])) interior.push_back(supportPositions_[i]);
   }
-  std::sort(interior.begin(), interior.end());
-  // Positions ascend, so the supports left behind one position are out of reach of the next; the
-  // margin only narrows the supports tried, the exact test decides.
-  std::size_t first = 0;
-  for (std::size_t j = 0; j < X.size() && halfWidth >= 0.0; ++j) {
-    const double margin = 1e-9 * (1.0 + std::fabs(X[j]) + halfWidth);
-    while (first < interior.size() && interior[first] < X[j] - halfWidth - margin) ++first;
-    for (std::size_t i = first; i < interior.size() && interior[i] <= X[j] + halfWidth + margin; ++i) {
-      if (std::fabs(X[j] - interior[i]) <= halfWidth) {
-        current_.reads.weights[j] = 1.0;
-        break;
-      }
+  // A position is weighted where it stands within the half-width of an interior support,
+  // |x - support| <= halfWidth as computed. The difference x - support never falls as x rises, so
+  // each support weights one run of positions: from the first whose difference reaches
+  // -halfWidth on while it stays within halfWidth. Only the positions near the supports are read.
+  if (halfWidth >= 0.0) {
+    double* weights = current_.reads.weights.data();
+    for (const double support : interior) {
+      std::size_t j = static_cast<std::size_t>(
+          std::partition_point(X.begin(), X.end(), [&](double x) { return x - support < -halfWidth; }) -
+          X.begin());
+      for (; j < X.size() && X[j] - support <= halfWidth; ++j) weights[j] = 1.0;
     }
   }
   current_.reads.maskedHalfWidth = halfWidth;

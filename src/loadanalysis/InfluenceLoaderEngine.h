@@ -608,8 +608,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   CompanionTruck companionTruck_;
   CompanionLane companionLane_;
   std::vector<double> companionWeights_;
-  // Interpolated ordinate of a whole component line at x, findBracket's neutral side on jumps.
-  double lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const;
+  // The records of the lines' positions an ordinate at x is read between: findBracket's with the
+  // neutral side on jumps (false: x stands on no interval of them).
+  bool lineBracket(double x, int& lower, int& upper) const;
+  // The place in the current selection's responses on the lines (Selection::trucksOnLines,
+  // lanesOnLines) of the placement chosen of the axles of these weights, or of the loading chosen
+  // of a lane of this load: found kept, else read on every line into the place of the other.
+  std::size_t readTruckOnLines(const std::vector<double>& weights, const TruckResponse& chosen);
+  std::size_t readLaneOnLines(double load, const LaneResponse& chosen);
 
   std::vector<double> supportPositions_;
   // The lines searched: the engine's own, or the caller's when viewed.
@@ -729,6 +735,40 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool cellsMade = false;
     double cellOrigin = 0.0;
     double cellsPerLength = 0.0;
+    // The responses on the lines of every component of the truck placements and lane loadings
+    // found on the selection (loadTruckOnComponent, loadLaneOnComponent): the caller asks for
+    // each other component in turn, for the extreme with the allowance and for the one without
+    // (mostly the same), so each placement or loading is read on all the lines at its first ask,
+    // where the search for where each axle and region end stands is made once for all of them,
+    // and the two read last of each are kept. Each is kept with what it was read from, compared
+    // bit for bit; they go when the lines change (forgetSelections) or the selection is made anew.
+    static constexpr std::size_t kLines = 6;
+    struct TruckOnLines {
+      bool valid = false;
+      std::vector<double> weights;
+      std::vector<double> positions;
+      std::vector<int> counted;
+      std::size_t responses = 0;
+      // Line by line: the axles' responses (responses of them), and their sum.
+      std::array<std::vector<double>, kLines> axleResponses;
+      std::array<double, kLines> values{};
+    };
+    struct LaneOnLines {
+      bool valid = false;
+      double load = 0.0;
+      std::vector<double> regionStarts;
+      std::vector<double> regionEnds;
+      std::array<double, kLines> values{};
+    };
+    std::array<TruckOnLines, 2> trucksOnLines;
+    std::array<LaneOnLines, 2> lanesOnLines;
+    // Which of each was read or made last: a new one takes the place of the other.
+    std::size_t truckOnLinesLast = 0;
+    std::size_t laneOnLinesLast = 0;
+    void forgetResponsesOnLines() {
+      for (TruckOnLines& kept : trucksOnLines) kept.valid = false;
+      for (LaneOnLines& kept : lanesOnLines) kept.valid = false;
+    }
   };
   // The kept selections are moved, never copied, when their store grows: a copy would leave its
   // cells read where the original's stood.

@@ -1,14 +1,17 @@
 // Lanes on the selected line, and the responses of a found truck placement or lane loading on
 // the other force components of the point.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "spec/AxleSet.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 
@@ -48,14 +51,13 @@ std::size_t countNotAfter(const std::vector<double>& p, std::span<const int> cel
 
 }  // namespace loader_companions
 
-double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
-                                           int& upper) const {
+bool InfluenceLoaderEngine::lineBracket(double x, int& lower, int& upper) const {
   // The bracket findBracket gives with the neutral side on an ascending table: the interval that
   // holds x, or the one ending at the last position equal to x.
   const std::vector<double>& p = positions();
   lower = upper = -1;
   const std::size_t n = p.size();
-  if (n < 2) return 0.0;
+  if (n < 2) return false;
   // The lines' read index, where a whole line has made it, finds x in a step or two.
   const std::size_t u =
       lineCells_.valid
@@ -69,58 +71,128 @@ double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, doub
     lower = static_cast<int>(u - 1);
     upper = static_cast<int>(u);
   } else {
-    return 0.0;
+    return false;
   }
-  const double x1 = p[static_cast<std::size_t>(lower)];
-  const double x2 = p[static_cast<std::size_t>(upper)];
-  const double y1 = line[static_cast<std::size_t>(lower)];
-  const double y2 = line[static_cast<std::size_t>(upper)];
+  return true;
+}
+
+namespace loader_companions {
+
+// Of two places kept, the one whose key matches (the one used last tried first), found true;
+// else the other, given the key (keep) and marked valid for the rest to be written, found false.
+// Either way the place used last now.
+template <class Kept, class Matches, class Keep>
+std::size_t keptPlace(std::array<Kept, 2>& places, std::size_t& last, const Matches& matches,
+                      const Keep& keep, bool& found) {
+  for (const std::size_t at : {last, 1 - last}) {
+    if (places[at].valid && matches(places[at])) {
+      last = at;
+      found = true;
+      return at;
+    }
+  }
+  last = 1 - last;
+  keep(places[last]);
+  places[last].valid = true;
+  found = false;
+  return last;
+}
+
+// The ordinate of a line of the positions p at x, interpolated between the records of its
+// bracket (lineBracket).
+double readBetween(const double* p, const double* y, double x, int lower, int upper) {
+  const double x1 = p[lower];
+  const double x2 = p[upper];
+  const double y1 = y[lower];
+  const double y2 = y[upper];
   // At a jump both ends stand at x: the side the bracket chose.
   if (x1 == x2) return y2;
   return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
 }
 
+// The weights of the axles of the first two sets of the truck driven one way, in the order
+// readGroups gives them: the set that leads first, each reversed with the truck.
+void placedWeights(const LongTruck& truck, bool forward, std::vector<double>& weights) {
+  weights.clear();
+  const int sets = truck.getNumAxleSets();
+  const auto append = [&](int set) {
+    const AxleSet* axles = truck.getAxleSet(set);
+    if (axles == nullptr) return;
+    const std::vector<double> own = axles->getAxleWeights();
+    if (forward)
+      weights.insert(weights.end(), own.begin(), own.end());
+    else
+      weights.insert(weights.end(), own.rbegin(), own.rend());
+  };
+  append(forward ? 1 : sets);
+  if (sets >= 2) append(forward ? 2 : sets - 1);
+}
+
+}  // namespace loader_companions
+
+std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& weights,
+                                                    const TruckResponse& chosen) {
+  using Kept = Selection::TruckOnLines;
+  const std::size_t responses = chosen.axleResponses.size();
+  // What the placement is read from, compared and kept bit for bit.
+  const auto same = [&](const Kept& kept) {
+    return kept.responses == responses && loader_companions::sameBits(kept.weights, weights) &&
+           loader_companions::sameBits(kept.positions, chosen.axlePositions) &&
+           kept.counted == chosen.axleCounted;
+  };
+  const auto keep = [&](Kept& kept) {
+    kept.weights = weights;
+    kept.positions = chosen.axlePositions;
+    kept.counted = chosen.axleCounted;
+    kept.responses = responses;
+  };
+  bool found = false;
+  const std::size_t at =
+      loader_companions::keptPlace(current_.trucksOnLines, current_.truckOnLinesLast, same, keep, found);
+  if (found) return at;
+  Kept& kept = current_.trucksOnLines[at];
+  const std::vector<double>& p = positions();
+  const std::size_t n = p.size();
+  for (std::size_t line = 0; line < Selection::kLines; ++line) {
+    kept.axleResponses[line].assign(responses, 0.0);
+    kept.values[line] = 0.0;
+  }
+  const std::size_t axles =
+      std::min({weights.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), responses});
+  for (std::size_t i = 0; i < axles; ++i) {
+    const double x = chosen.axlePositions[i];
+    if (!chosen.axleCounted[i] || x < p.front() || x > p.back()) continue;
+    // Where the axle stands is found once, for every line: they stand on the same positions.
+    int lower = -1;
+    int upper = -1;
+    const bool within = lineBracket(x, lower, upper);
+    for (std::size_t line = 0; line < Selection::kLines; ++line) {
+      const std::vector<double>& y = ordinates(line);
+      if (y.size() != n) continue;
+      const double read = within ? loader_companions::readBetween(p.data(), y.data(), x, lower, upper) : 0.0;
+      const double contribution = read * weights[i];
+      kept.axleResponses[line][i] = contribution;
+      kept.values[line] += contribution;
+    }
+  }
+  return at;
+}
+
 TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTruck& truck,
                                                           const TruckResponse& chosen) {
+  static_assert(Selection::kLines == std::tuple_size_v<decltype(ordinates_)>);
   TruckResponse response(chosen);
   response.value = 0.0;
   for (double& contribution : response.axleResponses) contribution = 0.0;
   const std::vector<double>& p = positions();
   if (component < 0 || component >= static_cast<int>(ordinates_.size()) || p.size() < 2) return response;
-  const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
-  if (line.size() != p.size()) return response;
+  const std::size_t line = static_cast<std::size_t>(component);
+  if (ordinates(line).size() != p.size()) return response;
   // The axles of the first two sets as placed; further sets were never placed.
-  readGroups(truck, chosen.forward);
-  std::vector<double>& all = companionWeights_;
-  all = front_.weights;
-  if (twoSets_) all.insert(all.end(), rear_.weights.begin(), rear_.weights.end());
-  CompanionTruck& kept = companionTruck_;
-  if (kept.valid && kept.component == component && kept.responses == response.axleResponses.size() &&
-      loader_companions::sameBits(kept.weights, all) &&
-      loader_companions::sameBits(kept.positions, chosen.axlePositions) && kept.counted == chosen.axleCounted) {
-    response.axleResponses = kept.axleResponses;
-    response.value = kept.value;
-    return response;
-  }
-  const std::size_t axles = std::min(
-      {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
-  for (std::size_t i = 0; i < axles; ++i) {
-    const double x = chosen.axlePositions[i];
-    if (!chosen.axleCounted[i] || x < p.front() || x > p.back()) continue;
-    int lower = -1;
-    int upper = -1;
-    const double contribution = lineOrdinate(line, x, lower, upper) * all[i];
-    response.axleResponses[i] = contribution;
-    response.value += contribution;
-  }
-  kept.valid = true;
-  kept.component = component;
-  kept.weights = all;
-  kept.positions = chosen.axlePositions;
-  kept.counted = chosen.axleCounted;
-  kept.responses = response.axleResponses.size();
-  kept.axleResponses = response.axleResponses;
-  kept.value = response.value;
+  loader_companions::placedWeights(truck, chosen.forward, companionWeights_);
+  const Selection::TruckOnLines& kept = current_.trucksOnLines[readTruckOnLines(companionWeights_, chosen)];
+  response.axleResponses = kept.axleResponses[line];
+  response.value = kept.values[line];
   return response;
 }
 
@@ -142,21 +214,73 @@ LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   return response;
 }
 
-LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
-                                                        const LaneResponse& chosen) {
-  LaneResponse response(chosen);
-  response.value = 0.0;
-  if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
-  const std::vector<double>& y = ordinates(static_cast<std::size_t>(component));
-  const std::vector<double>& p = positions();
-  if (y.size() != p.size() || p.size() < 2) return response;
-  CompanionLane& kept = companionLane_;
-  if (kept.valid && kept.component == component && loader_companions::sameBits(kept.load, lane.getLaneLoadValue()) &&
-      loader_companions::sameBits(kept.regionStarts, chosen.regionStarts) &&
-      loader_companions::sameBits(kept.regionEnds, chosen.regionEnds)) {
-    response.value = kept.value;
-    return response;
+namespace loader_companions {
+
+// The areas under six lines of the positions p from the record s to the record e (s < e), each
+// added to its own, interval by interval in order, side by side: one sum waits on the one before
+// it, six do not wait on each other. Two lines to a pair of lanes, each lane computed as alone.
+void addAreas(const double* p, const std::array<const double*, 6>& y, std::size_t s, std::size_t e,
+              std::array<double, 6>& areas) {
+  using Pair = double __attribute__((vector_size(16)));
+  const double* y0 = y[0];
+  const double* y1 = y[1];
+  const double* y2 = y[2];
+  const double* y3 = y[3];
+  const double* y4 = y[4];
+  const double* y5 = y[5];
+  Pair a01 = {areas[0], areas[1]};
+  Pair a23 = {areas[2], areas[3]};
+  Pair a45 = {areas[4], areas[5]};
+  Pair before01 = {y0[s], y1[s]};
+  Pair before23 = {y2[s], y3[s]};
+  Pair before45 = {y4[s], y5[s]};
+  const Pair two = {2.0, 2.0};
+  for (std::size_t t = s + 1; t <= e; ++t) {
+    const double step = p[t] - p[t - 1];
+    const Pair dx = {step, step};
+    const Pair at01 = {y0[t], y1[t]};
+    const Pair at23 = {y2[t], y3[t]};
+    const Pair at45 = {y4[t], y5[t]};
+    a01 += dx * (at01 + before01) / two;
+    a23 += dx * (at23 + before23) / two;
+    a45 += dx * (at45 + before45) / two;
+    before01 = at01;
+    before23 = at23;
+    before45 = at45;
   }
+  areas = {a01[0], a01[1], a23[0], a23[1], a45[0], a45[1]};
+}
+
+}  // namespace loader_companions
+
+std::size_t InfluenceLoaderEngine::readLaneOnLines(double load, const LaneResponse& chosen) {
+  using Kept = Selection::LaneOnLines;
+  constexpr std::size_t kLines = Selection::kLines;
+  // What the loading is read from, compared and kept bit for bit.
+  bool found = false;
+  const std::size_t at = loader_companions::keptPlace(
+      current_.lanesOnLines, current_.laneOnLinesLast,
+      [&](const Kept& kept) {
+        return loader_companions::sameBits(kept.load, load) &&
+               loader_companions::sameBits(kept.regionStarts, chosen.regionStarts) &&
+               loader_companions::sameBits(kept.regionEnds, chosen.regionEnds);
+      },
+      [&](Kept& kept) {
+        kept.load = load;
+        kept.regionStarts = chosen.regionStarts;
+        kept.regionEnds = chosen.regionEnds;
+      },
+      found);
+  if (found) return at;
+  Kept& kept = current_.lanesOnLines[at];
+  kept.values.fill(0.0);
+  const std::vector<double>& p = positions();
+  const std::size_t n = p.size();
+  if (n < 2) return at;
+  // A line not of these positions (never asked for) sums the positions instead.
+  std::array<const double*, kLines> y;
+  for (std::size_t line = 0; line < kLines; ++line)
+    y[line] = ordinates(line).size() == n ? ordinates(line).data() : p.data();
   const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
   for (std::size_t k = 0; k < regions; ++k) {
     // A region end within rounding of an end of the line (a crossing interpolated there) stands
@@ -168,28 +292,44 @@ LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad&
     };
     const double a = onLine(chosen.regionStarts[k]);
     const double b = onLine(chosen.regionEnds[k]);
+    // Where the region's ends stand is found once, for every line. A region off the positions
+    // has nothing to load.
     int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
-    const double ya = lineOrdinate(y, a, i1, i2);
-    const double yb = lineOrdinate(y, b, j1, j2);
-    // A region off this component's positions has nothing to load.
-    if (i1 < 0 || j1 < 0) continue;
-    double area = 0.0;
+    if (!lineBracket(a, i1, i2) || !lineBracket(b, j1, j2)) continue;
+    std::array<double, kLines> areas;
     if (j1 <= i1) {
-      area = (ya + yb) * (b - a) / 2.0;
+      for (std::size_t line = 0; line < kLines; ++line) {
+        const double ya = loader_companions::readBetween(p.data(), y[line], a, i1, i2);
+        const double yb = loader_companions::readBetween(p.data(), y[line], b, j1, j2);
+        areas[line] = (ya + yb) * (b - a) / 2.0;
+      }
     } else {
+      // From a to the first record after it, the records between, and from the last of them to b.
       const std::size_t s = static_cast<std::size_t>(i2);
       const std::size_t e = static_cast<std::size_t>(j1);
-      area = (p[s] - a) * (ya + y[s]) / 2.0;
-      for (std::size_t t = s + 1; t <= e; ++t) area += (p[t] - p[t - 1]) * (y[t] + y[t - 1]) / 2.0;
-      area += (b - p[e]) * (yb + y[e]) / 2.0;
+      std::array<double, kLines> closing;
+      for (std::size_t line = 0; line < kLines; ++line) {
+        const double ya = loader_companions::readBetween(p.data(), y[line], a, i1, i2);
+        const double yb = loader_companions::readBetween(p.data(), y[line], b, j1, j2);
+        areas[line] = (p[s] - a) * (ya + y[line][s]) / 2.0;
+        closing[line] = (b - p[e]) * (yb + y[line][e]) / 2.0;
+      }
+      loader_companions::addAreas(p.data(), y, s, e, areas);
+      for (std::size_t line = 0; line < kLines; ++line) areas[line] += closing[line];
     }
-    response.value += lane.getLaneLoadValue() * area;
+    for (std::size_t line = 0; line < kLines; ++line) kept.values[line] += load * areas[line];
   }
-  kept.valid = true;
-  kept.component = component;
-  kept.load = lane.getLaneLoadValue();
-  kept.regionStarts = chosen.regionStarts;
-  kept.regionEnds = chosen.regionEnds;
-  kept.value = response.value;
+  return at;
+}
+
+LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
+                                                        const LaneResponse& chosen) {
+  LaneResponse response(chosen);
+  response.value = 0.0;
+  if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
+  const std::size_t line = static_cast<std::size_t>(component);
+  const std::vector<double>& p = positions();
+  if (ordinates(line).size() != p.size() || p.size() < 2) return response;
+  response.value = current_.lanesOnLines[readLaneOnLines(lane.getLaneLoadValue(), chosen)].values[line];
   return response;
 }

@@ -6,11 +6,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "LoaderTestSupport.h"
+#include "core/Math.h"
 #include "core/MessagePump.h"
 #include "spec/LaneLoad.h"
 
@@ -54,6 +56,117 @@ TEST(SelectedLineTest, EachLineModeKeepsItsSignWithTheZeroCrossings) {
     expectValues(engine->getSelectedPositions(), c.x);
     expectValues(engine->getSelectedOrdinates(), c.y);
     expectValues(engine->getSelectedWeights(), Values(c.x.size(), 1.0));
+  }
+}
+
+// A sign part record by record: every record of the sign sought, a zero wherever the line
+// crosses into it or out of it, and a zero at the start of a line that starts off it (not on
+// zero).
+void signPartByRecords(const Values& x, const Values& y, int mode, Values& X, Values& Y) {
+  const auto has = [mode](double v) { return mode == 0 ? v > 0.0 : v < 0.0; };
+  X.clear();
+  Y.clear();
+  bool before = has(y[0]);
+  if (before || y[0] != 0.0) {
+    X.push_back(x[0]);
+    Y.push_back(before ? y[0] : 0.0);
+  }
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    const bool now = has(y[i]);
+    if (now != before) {
+      X.push_back(Math::interpolate(y[i - 1], y[i], x[i - 1], x[i], 0.0));
+      Y.push_back(0.0);
+    }
+    if (now) {
+      X.push_back(x[i]);
+      Y.push_back(y[i]);
+    }
+    before = now;
+  }
+}
+
+// Lines of few values with many zeros, runs of one record, jumps (equal positions) and both
+// ends on either side: each sign part is the one made record by record, to the bit.
+TEST(SelectedLineTest, ASignPartIsTheLineRecordByRecordWhateverItsRuns) {
+  std::mt19937 random(180);
+  std::uniform_int_distribution<int> value(-3, 3);
+  std::uniform_int_distribution<int> gap(0, 3);
+  std::uniform_int_distribution<int> length(2, 40);
+  const double gaps[] = {0.0, 0.25, 1.0, 7.5};
+  for (int trial = 0; trial < 300; ++trial) {
+    Line line;
+    const int n = length(random);
+    double at = -10.0;
+    for (int i = 0; i < n; ++i) {
+      at += i == 0 ? 0.0 : gaps[gap(random)];
+      const int v = value(random);
+      line.x.push_back(at);
+      // Three draws in seven land on zero, the others on 2.2 or 3.3 of either sign.
+      line.y.push_back(std::abs(v) <= 1 && v != 0 ? 0.0 : v * 1.1);
+    }
+    auto engine = loaderOn(line, {line.x.front(), line.x.back()});
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE("trial " + std::to_string(trial) + ", mode " + std::to_string(mode));
+      Values X;
+      Values Y;
+      signPartByRecords(line.x, line.y, mode, X, Y);
+      const bool any =
+          std::any_of(line.y.begin(), line.y.end(), [&](double v) { return mode == 0 ? v > 0.0 : v < 0.0; });
+      engine->selectLine(kMZ, lineModeOf(mode), Sense::greatest);
+      if (any && X.size() >= 2) {
+        EXPECT_EQ(engine->getSelectedPositions(), X);
+        EXPECT_EQ(engine->getSelectedOrdinates(), Y);
+      } else {
+        // Nothing of the sign: the zero line.
+        const Values ordinates = engine->getSelectedOrdinates();
+        EXPECT_TRUE(std::all_of(ordinates.begin(), ordinates.end(), [](double v) { return v == 0.0; }));
+      }
+    }
+  }
+}
+
+// The low boy's mask: a position is weighted where it stands within the half-width of an
+// interior support (the supports listed but the first and the last), the half-width itself
+// included, whatever the order of the supports, where their reaches overlap, and past a support
+// that is not a number.
+TEST(SelectedLineTest, TheMaskWeightsEveryPositionWithinTheHalfWidthOfAnInteriorSupport) {
+  // One axle set of two axles 6 ft apart: the half-width is 6 ft.
+  LongTruck lowBoy = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0, 25.0}, {6.0});
+  const double halfWidth = 6.0;
+  Line line;
+  for (int i = 0; i <= 100; ++i) line.x.push_back(i);
+  // Just past the reaches of 40 and 70 ft, and just within.
+  for (const double edge : {34.0, 46.0, 64.0, 76.0}) {
+    line.x.push_back(std::nextafter(edge, 0.0));
+    line.x.push_back(std::nextafter(edge, 100.0));
+  }
+  std::sort(line.x.begin(), line.x.end());
+  for (const double x : line.x) line.y.push_back(1.0 + x / 100.0);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    Values supports;
+    Values interior;
+  } cases[] = {
+      {"two apart", {0.0, 40.0, 70.0, 100.0}, {40.0, 70.0}},
+      {"listed out of order", {0.0, 70.0, 40.0, 100.0}, {40.0, 70.0}},
+      {"reaches overlapping", {0.0, 40.0, 45.0, 100.0}, {40.0, 45.0}},
+      {"one not a number", {0.0, nan, 40.0, 100.0}, {40.0}},
+      {"none interior", {0.0, 100.0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto engine = loaderOn(line, c.supports);
+    engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+    engine->maskNearInteriorSupports(lowBoy);
+    const Values weights = engine->getSelectedWeights();
+    ASSERT_EQ(weights.size(), line.x.size());
+    for (std::size_t j = 0; j < line.x.size(); ++j) {
+      const double x = line.x[j];
+      const bool near = std::any_of(c.interior.begin(), c.interior.end(),
+                                    [&](double s) { return std::fabs(x - s) <= halfWidth; });
+      EXPECT_EQ(weights[j], near ? 1.0 : 0.0) << "x = " << x;
+    }
   }
 }
 
@@ -216,6 +329,96 @@ TEST(SelectedLineTest, AResponseOnAnotherComponentAskedAgainReadsTheLinesHeldThe
   for (std::size_t i = 0; i < truckAgain.axleResponses.size(); ++i)
     EXPECT_EQ(truckAgain.axleResponses[i], 2.0 * truckFirst.axleResponses[i]) << "axle " << i;
   EXPECT_EQ(engine.loadLaneOnComponent(kVY, lane, loaded).value, 2.0 * laneFirst.value);
+}
+
+// Each placement and loading is read on every line at its first ask and kept, two of each: every
+// component reads its own line, whatever order the components, the placements and the trucks are
+// asked in, and a placement that made room for others is read again as it was.
+TEST(SelectedLineTest, EachComponentReadsItsOwnLineWhateverOrderThePlacementsAreAskedIn) {
+  // A jump at 20 ft, and a different shape on every line.
+  const Values x = {0.0, 10.0, 20.0, 20.0, 30.0, 40.0};
+  std::vector<std::vector<double>> lines(6);
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    for (std::size_t i = 0; i < x.size(); ++i)
+      lines[k].push_back((static_cast<double>(k) + 1.0) * std::sin(0.1 * x[i] + static_cast<double>(k)) +
+                         (i == 3 ? static_cast<double>(k) - 2.5 : 0.0));
+  // What a line reads at a: between the records around it, on a jump the record after it.
+  const auto ordinate = [&](const Values& y, double a) {
+    const std::size_t u = static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), a) - x.begin());
+    if (x[u - 1] == a) return y[u - 1];
+    return y[u - 1] + (a - x[u - 1]) * (y[u] - y[u - 1]) / (x[u] - x[u - 1]);
+  };
+  // The area under a line from a to b, interval by interval.
+  const auto area = [&](const Values& y, double a, double b) {
+    double total = 0.0;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+      const double lo = std::max(a, x[i]);
+      const double hi = std::min(b, x[i + 1]);
+      if (!(hi > lo)) continue;
+      const auto on = [&](double at) { return y[i] + (at - x[i]) * (y[i + 1] - y[i]) / (x[i + 1] - x[i]); };
+      total += (hi - lo) * (on(lo) + on(hi)) / 2.0;
+    }
+    return total;
+  };
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0, 40.0});
+  engine.viewInfluenceLines(x, lines);
+  engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  LongTruck pair = makeTruck("pair", {8.0, 32.0}, {14.0});
+  LongTruck heavier = makeTruck("heavier", {16.0, 32.0}, {14.0});
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  struct Placement {
+    LongTruck* truck;
+    bool forward;
+    Values at;
+    std::vector<int> counted;
+  };
+  const Placement placements[] = {
+      {&pair, true, {25.0, 11.0}, {1, 1}},    {&pair, true, {34.0, 20.0}, {1, 1}},
+      {&heavier, true, {25.0, 11.0}, {1, 1}}, {&pair, false, {25.0, 11.0}, {1, 1}},
+      {&pair, true, {25.0, 11.0}, {0, 1}},    {&pair, true, {25.0, 11.0}, {1, 1}},
+  };
+  const std::vector<std::pair<Values, Values>> loadings = {
+      {{5.0}, {35.0}}, {{2.0, 22.0}, {12.0, 38.0}}, {{12.5}, {17.5}}, {{5.0}, {35.0}}};
+  for (int round = 0; round < 2; ++round) {
+    for (const Placement& p : placements) {
+      TruckResponse chosen;
+      chosen.axlePositions = p.at;
+      chosen.axleCounted = p.counted;
+      chosen.axleResponses = {0.0, 0.0};
+      chosen.forward = p.forward;
+      // Reversed, the truck's last axle leads.
+      Values weights = p.truck->getAxleWeights(1);
+      if (!p.forward) std::reverse(weights.begin(), weights.end());
+      for (int step = 0; step < 6; ++step) {
+        // Upwards in the first round, downwards in the second.
+        const int component = round == 0 ? step : 5 - step;
+        SCOPED_TRACE(p.truck->getName() + (p.forward ? "" : " reversed") + " at " + std::to_string(p.at[0]) +
+                     " counted " + std::to_string(p.counted[0]) + ", component " + std::to_string(component));
+        const Values& y = lines[static_cast<std::size_t>(component)];
+        Values expected(2, 0.0);
+        for (std::size_t i = 0; i < 2; ++i)
+          if (p.counted[i]) expected[i] = weights[i] * ordinate(y, p.at[i]);
+        const TruckResponse response = engine.loadTruckOnComponent(component, *p.truck, chosen);
+        expectValues(response.axleResponses, expected, 1e-7);
+        EXPECT_NEAR(response.value, expected[0] + expected[1], 1e-7);
+      }
+    }
+    for (const auto& [starts, ends] : loadings) {
+      LaneResponse chosen;
+      chosen.regionStarts = starts;
+      chosen.regionEnds = ends;
+      for (int step = 0; step < 6; ++step) {
+        const int component = round == 0 ? step : 5 - step;
+        SCOPED_TRACE("lane from " + std::to_string(starts[0]) + ", component " + std::to_string(component));
+        double expected = 0.0;
+        for (std::size_t k = 0; k < starts.size(); ++k)
+          expected += 640.0 * area(lines[static_cast<std::size_t>(component)], starts[k], ends[k]);
+        EXPECT_NEAR(engine.loadLaneOnComponent(component, lane, chosen).value, expected, 1e-6);
+      }
+    }
+  }
 }
 
 TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
