@@ -584,29 +584,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   ExactSet exactFront_;
   ExactSet exactRear_;
 
-  // The last response on another component, kept for the same placement or loading asked again
-  // on the same lines (the search asks for the case's extreme with the allowance and without,
-  // mostly the same): what it was computed from, and what it gave.
-  struct CompanionTruck {
-    bool valid = false;
-    int component = 0;
-    std::vector<double> weights;
-    std::vector<double> positions;
-    std::vector<int> counted;
-    std::size_t responses = 0;
-    std::vector<double> axleResponses;
-    double value = 0.0;
-  };
-  struct CompanionLane {
-    bool valid = false;
-    int component = 0;
-    double load = 0.0;
-    std::vector<double> regionStarts;
-    std::vector<double> regionEnds;
-    double value = 0.0;
-  };
-  CompanionTruck companionTruck_;
-  CompanionLane companionLane_;
+  // The weights of the axles as placed, for a response asked on another component (kept for its room).
   std::vector<double> companionWeights_;
   // The records of the lines' positions an ordinate at x is read between: findBracket's with the
   // neutral side on jumps (false: x stands on no interval of them).
