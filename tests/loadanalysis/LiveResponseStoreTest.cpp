@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "loadanalysis/LiveResponseStore.h"
@@ -223,3 +224,55 @@ TEST(LiveResponseStoreTest, StoresFilledSideBySideAndOneAfterAnotherKeepTheirOwn
     expectHolds(copy, 3 * point + 1, 7);
   }
 }
+
+namespace {
+
+// A sealed store copied, moved, and the original let go: each holder reads the lists added.
+TEST(LiveResponseStoreTest, ASealedStoreCopiedOrMovedReadsItsListsWhenTheOriginalIsGone) {
+  LongTruck truck;
+  LaneLoad lane;
+  const std::vector<TruckResponse> trucks = {truckAt(&truck, 60.0, 1.0), truckAt(&truck, 74.0, -0.5)};
+  const std::vector<LaneResponse> lanes = {laneOver(&lane, {0.0, 90.0}, {40.0, 130.0}, 3.5)};
+  const auto expectHolds = [&](const LiveResponseStore& store) {
+    ASSERT_EQ(store.size(), 2u);
+    for (std::size_t e = 0; e < 2; ++e) {
+      std::vector<TruckResponse> readTrucks;
+      std::vector<LaneResponse> readLanes;
+      store.read(e, readTrucks, readLanes);
+      ASSERT_EQ(readTrucks.size(), trucks.size());
+      ASSERT_EQ(readLanes.size(), lanes.size());
+      for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(readTrucks[k], trucks[k]);
+      expectSame(readLanes[0], lanes[0]);
+    }
+  };
+  auto original = std::make_unique<LiveResponseStore>();
+  original->add(trucks, lanes);
+  original->add(trucks, lanes);
+  original->seal();
+  LiveResponseStore copy = *original;
+  LiveResponseStore assigned;
+  assigned.add({truckAt(&truck, 1.0, 1.0)}, {});
+  assigned.seal();
+  assigned = *original;
+  const std::size_t held = original->heldBytes();
+  original.reset();
+  expectHolds(copy);
+  expectHolds(assigned);
+  EXPECT_EQ(copy.heldBytes(), held);
+
+  LiveResponseStore moved = std::move(copy);
+  expectHolds(moved);
+  // What a store was moved from holds nothing, and takes lists again.
+  EXPECT_EQ(copy.size(), 0u);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(copy.heldBytes(), 0u);
+  copy.add(trucks, lanes);
+  copy.seal();
+  EXPECT_EQ(copy.size(), 1u);
+  // A copy sealed again after more lists keeps them all, the original its own.
+  assigned.add(trucks, lanes);
+  assigned.seal();
+  EXPECT_EQ(assigned.size(), 3u);
+  expectHolds(moved);
+}
+
+}  // namespace
