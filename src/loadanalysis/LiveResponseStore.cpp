@@ -1,5 +1,7 @@
 #include "loadanalysis/LiveResponseStore.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -96,17 +98,15 @@ void LiveResponseStore::Found::reset() {
   taken.clear();
 }
 
-template <class T>
+template <class T, class Same>
 LiveResponseStore::Found::Slot& LiveResponseStore::Found::find(std::uint64_t hash, const std::vector<T>& pool,
-                                                               const T* values, std::size_t count) {
+                                                               const T* values, std::size_t count, Same same) {
   if (cells.empty()) grow();
   const std::size_t mask = cells.size() - 1;
   for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
     Slot& slot = cells[i];
     if (slot.slice.size == 0) return slot;
-    if (slot.hash == hash && slot.slice.size == count &&
-        std::memcmp(pool.data() + slot.slice.at, values, count * sizeof(T)) == 0)
-      return slot;
+    if (slot.hash == hash && slot.slice.size == count && same(pool.data() + slot.slice.at, values, count)) return slot;
   }
 }
 
@@ -118,6 +118,8 @@ void LiveResponseStore::Builder::reset() {
   lists.entries.clear();
   numbersFound.reset();
   flagsFound.reset();
+  trucksFound.reset();
+  lanesFound.reset();
 }
 
 std::vector<std::unique_ptr<LiveResponseStore::Builder>>& LiveResponseStore::spareBuilders() {
@@ -168,10 +170,84 @@ LiveResponseStore::Slice LiveResponseStore::keep(std::vector<T>& pool, Found& fo
   for (; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ULL;
   // The table's slot comes from the low bits: the high ones mixed into them.
   hash ^= hash >> 32;
-  const Found::Slot& slot = found.find(hash, pool, values.data(), values.size());
+  const auto sameBytes = [](const T* kept, const T* items, std::size_t count) {
+    return std::memcmp(kept, items, count * sizeof(T)) == 0;
+  };
+  const Found::Slot& slot = found.find(hash, pool, values.data(), values.size(), sameBytes);
   if (slot.slice.size != 0) return slot.slice;
   const Slice slice{static_cast<std::uint32_t>(pool.size()), static_cast<std::uint32_t>(values.size())};
   pool.insert(pool.end(), values.begin(), values.end());
+  found.insert(hash, slice);
+  return slice;
+}
+
+namespace {
+
+// A record's fields as words, the figures by their bits: equal words, the same record read back
+// (0.0 and -0.0 are two records). Padding is no part of them.
+constexpr std::size_t kRecordWords = 7;
+using RecordWords = std::array<std::uint64_t, kRecordWords>;
+
+template <class Slice>
+std::uint64_t sliceWord(Slice slice) {
+  return static_cast<std::uint64_t>(slice.at) << 32 | slice.size;
+}
+
+template <class Truck>
+RecordWords truckWords(const Truck& t) {
+  return {reinterpret_cast<std::uintptr_t>(t.truck),
+          std::bit_cast<std::uint64_t>(t.value),
+          std::bit_cast<std::uint64_t>(t.factor),
+          sliceWord(t.responses),
+          sliceWord(t.positions),
+          sliceWord(t.counted),
+          static_cast<std::uint64_t>(t.forward) | static_cast<std::uint64_t>(t.factored) << 1};
+}
+
+template <class Lane>
+RecordWords laneWords(const Lane& l) {
+  return {reinterpret_cast<std::uintptr_t>(l.lane),
+          std::bit_cast<std::uint64_t>(l.value),
+          std::bit_cast<std::uint64_t>(l.factor),
+          sliceWord(l.starts),
+          sliceWord(l.ends),
+          static_cast<std::uint64_t>(l.factored),
+          0};
+}
+
+}  // namespace
+
+template <class T>
+LiveResponseStore::Slice LiveResponseStore::keepRecords(std::vector<T>& pool, Found& found, std::size_t start) {
+  const std::size_t count = pool.size() - start;
+  if (count == 0) return Slice{};
+  if (pool.size() > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("Live-load responses: too many records at one result");
+  const auto words = [](const T& record) {
+    if constexpr (std::is_same_v<T, Truck>)
+      return truckWords(record);
+    else
+      return laneWords(record);
+  };
+  std::uint64_t hash = 14695981039346656037ULL ^ count;
+  for (std::size_t i = start; i < pool.size(); ++i)
+    for (const std::uint64_t word : words(pool[i])) {
+      hash = (hash ^ word) * 1099511628211ULL;
+      hash ^= hash >> 29;
+    }
+  hash ^= hash >> 32;
+  const auto sameRecords = [&](const T* kept, const T* items, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (words(kept[i]) != words(items[i])) return false;
+    return true;
+  };
+  const Found::Slot& slot = found.find(hash, pool, pool.data() + start, count, sameRecords);
+  if (slot.slice.size != 0) {
+    const Slice kept = slot.slice;
+    pool.resize(start);
+    return kept;
+  }
+  const Slice slice{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(count)};
   found.insert(hash, slice);
   return slice;
 }
@@ -186,7 +262,7 @@ std::size_t LiveResponseStore::add(const std::vector<TruckResponse>& trucks, con
   Builder& b = builder();
   Lists& l = b.lists;
   Entry entry;
-  entry.trucks = Slice{static_cast<std::uint32_t>(l.trucks.size()), static_cast<std::uint32_t>(trucks.size())};
+  const std::size_t firstTruck = l.trucks.size();
   for (const TruckResponse& response : trucks) {
     Truck kept;
     kept.truck = response.truck;
@@ -199,7 +275,10 @@ std::size_t LiveResponseStore::add(const std::vector<TruckResponse>& trucks, con
     kept.factored = response.factored;
     l.trucks.push_back(kept);
   }
-  entry.lanes = Slice{static_cast<std::uint32_t>(l.lanes.size()), static_cast<std::uint32_t>(lanes.size())};
+  // The lists of records kept once too: the lanes of a case with the allowance and without are
+  // often the same records.
+  entry.trucks = keepRecords(l.trucks, b.trucksFound, firstTruck);
+  const std::size_t firstLane = l.lanes.size();
   for (const LaneResponse& response : lanes) {
     Lane kept;
     kept.lane = response.lane;
@@ -210,6 +289,7 @@ std::size_t LiveResponseStore::add(const std::vector<TruckResponse>& trucks, con
     kept.factored = response.factored;
     l.lanes.push_back(kept);
   }
+  entry.lanes = keepRecords(l.lanes, b.lanesFound, firstLane);
   l.entries.push_back(entry);
   return l.entries.size() - 1;
 }

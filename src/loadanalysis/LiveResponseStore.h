@@ -123,9 +123,10 @@ class LiveResponseStore {
     };
     std::vector<Slot> cells;
     std::vector<std::uint32_t> taken;
-    // The slot of the list of these figures in pool, or the empty slot where it would go.
-    template <class T>
-    Slot& find(std::uint64_t hash, const std::vector<T>& pool, const T* values, std::size_t count);
+    // The slot of the list of these items in pool (equal by same(kept, items, count)), or the empty
+    // slot where it would go.
+    template <class T, class Same>
+    Slot& find(std::uint64_t hash, const std::vector<T>& pool, const T* values, std::size_t count, Same same);
     void insert(std::uint64_t hash, Slice slice);
     void grow();
     void reset();
@@ -135,10 +136,16 @@ class LiveResponseStore {
     Lists lists;
     Found numbersFound;
     Found flagsFound;
+    Found trucksFound;
+    Found lanesFound;
     void reset();
   };
   template <class T>
   static Slice keep(std::vector<T>& pool, Found& found, const std::vector<T>& values);
+  // The records of one list, added to the end of pool from start on: kept there, or, where an equal
+  // list of records is kept already, taken off again for that one.
+  template <class T>
+  static Slice keepRecords(std::vector<T>& pool, Found& found, std::size_t start);
   template <class T>
   static std::vector<T> listOf(const T* pool, Slice slice);
   // The lists as they stand: the working ones while the store is filled, else the sealed ones.

@@ -72,7 +72,7 @@ LaneResponse laneOver(LaneLoad* lane, std::vector<double> starts, std::vector<do
 
 // A case's lists as the live loads keep them: the other components on the first one's placement
 // and stretches, the records with the allowance factored; and lists that differ only in a sign
-// bit, a NaN's payload or a flag.
+// bit, a NaN's payload or a flag, in a figure of a record or in the record itself.
 TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   LongTruck truck;
   LaneLoad lane;
@@ -91,11 +91,23 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   LaneResponse laneFactored = stretches;
   laneFactored.applyFactor(1.33);
   const LaneResponse negativeStart = laneOver(&lane, {-0.0, 100.0, 200.0}, {50.0, 150.0, 250.0}, 12.5);
+  TruckResponse zero = first;
+  zero.value = 0.0;
+  TruckResponse minusZero = first;
+  minusZero.value = -0.0;
+  TruckResponse backward = zero;
+  backward.forward = !zero.forward;
+  LaneResponse flagged = stretches;
+  flagged.factored = true;
+  LaneResponse otherFactor = flagged;
+  otherFactor.factor = std::nextafter(1.0, 2.0);
 
   const std::vector<std::vector<TruckResponse>> truckLists = {
-      {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first}};
+      {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first},
+      {zero, other}, {minusZero, other}, {backward, other}, {first, other}};
   const std::vector<std::vector<LaneResponse>> laneLists = {
-      {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches}};
+      {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches},
+      {flagged}, {otherFactor}, {stretches}, {stretches, flagged}};
   LiveResponseStore store;
   for (std::size_t i = 0; i < truckLists.size(); ++i) EXPECT_EQ(store.add(truckLists[i], laneLists[i]), i);
   store.seal();
@@ -149,12 +161,17 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
 TEST(LiveResponseStoreTest, EqualListsAreKeptOnceAndASealedStoreKeepsNoSpareRoom) {
   LongTruck truck;
   LaneLoad lane;
-  // What one entry of one truck and one lane holds without any figures.
+  // What one entry of one truck and one lane holds without any figures, and an entry of no records.
   LiveResponseStore bare;
   bare.add({TruckResponse()}, {LaneResponse()});
   bare.seal();
   const std::size_t perEntry = bare.heldBytes();
-  ASSERT_GT(perEntry, 0u);
+  LiveResponseStore empty;
+  empty.add({}, {});
+  empty.seal();
+  const std::size_t entryAlone = empty.heldBytes();
+  ASSERT_GT(entryAlone, 0u);
+  ASSERT_GT(perEntry, entryAlone);
 
   std::vector<double> starts;
   std::vector<double> ends;
@@ -166,10 +183,11 @@ TEST(LiveResponseStoreTest, EqualListsAreKeptOnceAndASealedStoreKeepsNoSpareRoom
   const TruckResponse placed = truckAt(&truck, 60.0, 1.0);
   // Three axles' responses and positions, their flags, and the hundred stretches.
   const std::size_t oneSet = (3 + 3 + 200) * sizeof(double) + 3 * sizeof(int);
+  // Equal lists of records are kept once as well: four entries, one truck and one lane record.
   LiveResponseStore four;
   for (int i = 0; i < 4; ++i) four.add({placed}, {stretches});
   four.seal();
-  EXPECT_EQ(four.heldBytes(), oneSet + 4 * perEntry);
+  EXPECT_EQ(four.heldBytes(), oneSet + perEntry + 3 * entryAlone);
 
   // Fifty entries on lists of their own (the responses and flags shared), added one by one.
   LiveResponseStore grown;
