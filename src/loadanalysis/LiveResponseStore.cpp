@@ -193,26 +193,17 @@ std::uint64_t sliceWord(Slice slice) {
   return static_cast<std::uint64_t>(slice.at) << 32 | slice.size;
 }
 
-template <class Truck>
-RecordWords truckWords(const Truck& t) {
-  return {reinterpret_cast<std::uintptr_t>(t.truck),
-          std::bit_cast<std::uint64_t>(t.value),
-          std::bit_cast<std::uint64_t>(t.factor),
-          sliceWord(t.responses),
-          sliceWord(t.positions),
-          sliceWord(t.counted),
-          static_cast<std::uint64_t>(t.forward) | static_cast<std::uint64_t>(t.factored) << 1};
-}
-
-template <class Lane>
-RecordWords laneWords(const Lane& l) {
-  return {reinterpret_cast<std::uintptr_t>(l.lane),
-          std::bit_cast<std::uint64_t>(l.value),
-          std::bit_cast<std::uint64_t>(l.factor),
-          sliceWord(l.starts),
-          sliceWord(l.ends),
-          static_cast<std::uint64_t>(l.factored),
-          0};
+// The words of a record of the truck or lane at item, with its value and factor, its three
+// slices (a lane has two: the third is 0) and its flags.
+RecordWords recordWords(const void* item, double value, double factor, std::uint64_t first, std::uint64_t second,
+                        std::uint64_t third, std::uint64_t flags) {
+  return {reinterpret_cast<std::uintptr_t>(item),
+          std::bit_cast<std::uint64_t>(value),
+          std::bit_cast<std::uint64_t>(factor),
+          first,
+          second,
+          third,
+          flags};
 }
 
 }  // namespace
@@ -223,11 +214,12 @@ LiveResponseStore::Slice LiveResponseStore::keepRecords(std::vector<T>& pool, Fo
   if (count == 0) return Slice{};
   if (pool.size() > std::numeric_limits<std::uint32_t>::max())
     throw std::length_error("Live-load responses: too many records at one result");
-  const auto words = [](const T& record) {
+  const auto words = [](const T& r) {
     if constexpr (std::is_same_v<T, Truck>)
-      return truckWords(record);
+      return recordWords(r.truck, r.value, r.factor, sliceWord(r.responses), sliceWord(r.positions),
+                         sliceWord(r.counted), static_cast<std::uint64_t>(r.forward) | std::uint64_t{r.factored} << 1);
     else
-      return laneWords(record);
+      return recordWords(r.lane, r.value, r.factor, sliceWord(r.starts), sliceWord(r.ends), 0, r.factored);
   };
   std::uint64_t hash = 14695981039346656037ULL ^ count;
   for (std::size_t i = start; i < pool.size(); ++i)
