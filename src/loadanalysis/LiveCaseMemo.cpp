@@ -90,6 +90,7 @@ LiveCaseMemo::Line& LiveCaseMemo::freePlace(std::size_t bytes) {
     // The room of a long line is given back: the next line may be short.
     oldest->ordinates = {};
     oldest->records.clear();
+    oldest->recordCount = 0;
   }
   for (Line& line : lines_)
     if (empty(line)) return line;
@@ -109,7 +110,8 @@ bool LiveCaseMemo::find(const Key& key, Found& found) {
   const std::lock_guard lock(mutex_);
   Line* line = lineOf(key);
   if (line == nullptr) return false;
-  for (const Records& r : line->records) {
+  for (std::size_t i = 0; i < line->recordCount; ++i) {
+    const Records& r = line->records[i];
     if (r.searched.sameAs(key)) {
       line->lastUse = ++uses_;
       found = r.found;
@@ -132,15 +134,24 @@ void LiveCaseMemo::keep(const Key& key, const Found& found) {
     place.positions = key.positions;
     place.supports = key.supports;
     place.ordinates.assign(key.line->begin(), key.line->end());
-    place.records.clear();
+    place.recordCount = 0;
     lineBytes_ += bytes;
     line = &place;
     if (key.place != nullptr) *key.place = Place{static_cast<std::size_t>(line - lines_.data()), line->number};
   }
   line->lastUse = ++uses_;
-  for (const Records& r : line->records)
-    if (r.searched.sameAs(key)) return;
-  line->records.push_back(Records{key, found});
+  for (std::size_t i = 0; i < line->recordCount; ++i)
+    if (line->records[i].searched.sameAs(key)) return;
+  if (line->recordCount < line->records.size()) {
+    // Copied into a record left from the place's line before: its lists take no new room where
+    // theirs is large enough.
+    Records& r = line->records[line->recordCount];
+    r.searched = key;
+    r.found = found;
+  } else {
+    line->records.push_back(Records{key, found});
+  }
+  ++line->recordCount;
 }
 
 std::size_t LiveCaseMemo::lineCount() const {

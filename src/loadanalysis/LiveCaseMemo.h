@@ -94,7 +94,10 @@ class LiveCaseMemo {
     Figures positions;
     Figures supports;
     std::vector<double> ordinates;
+    // The first recordCount are the line's; those after them are left from a line the place held
+    // before, kept for their room: a new line's records are copied into them.
     std::vector<Records> records;
+    std::size_t recordCount = 0;
   };
   // The kept line equal to the key's (null: none), from the key's place where it still holds it.
   Line* lineOf(const Key& key);

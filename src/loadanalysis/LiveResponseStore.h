@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "spec/LaneResponse.h"
@@ -38,7 +39,7 @@ class LiveResponseStore {
   void read(std::size_t entry, std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const;
   // The values alone of the two lists kept under the number, as read would give them.
   void readValues(std::size_t entry, std::vector<double>& truckValues, std::vector<double>& laneValues) const;
-  std::size_t size() const { return lists().entries.size(); }
+  std::size_t size() const { return lists().entryCount; }
   // Once the last list is added: drops what finds equal lists and the room left over.
   void seal();
   void clear();
@@ -73,13 +74,43 @@ class LiveResponseStore {
     Slice lanes;
   };
 
-  // Everything a store keeps.
+  // Everything a store keeps, as the working lists of a store being filled.
   struct Lists {
     std::vector<double> numbers;
     std::vector<int> flags;
     std::vector<Truck> trucks;
     std::vector<Lane> lanes;
     std::vector<Entry> entries;
+  };
+  // The same lists as read: the working ones, or a sealed store's.
+  struct View {
+    const double* numbers = nullptr;
+    const int* flags = nullptr;
+    const Truck* trucks = nullptr;
+    const Lane* lanes = nullptr;
+    const Entry* entries = nullptr;
+    std::size_t numberCount = 0;
+    std::size_t flagCount = 0;
+    std::size_t truckCount = 0;
+    std::size_t laneCount = 0;
+    std::size_t entryCount = 0;
+  };
+  // A sealed store's lists in one block of their exact size, the lists of eight-byte alignment
+  // first: one allocation per store where there were five, and no room between them.
+  struct Sealed {
+    std::unique_ptr<std::byte[]> block;
+    std::size_t bytes = 0;
+    View view;
+    Sealed() = default;
+    // Moved from, a store holds nothing.
+    Sealed(Sealed&& other) noexcept
+        : block(std::move(other.block)), bytes(std::exchange(other.bytes, 0)), view(std::exchange(other.view, {})) {}
+    Sealed& operator=(Sealed&& other) noexcept {
+      block = std::move(other.block);
+      bytes = std::exchange(other.bytes, 0);
+      view = std::exchange(other.view, {});
+      return *this;
+    }
   };
   // The lists kept so far, found by the hash of their bytes until sealed: open addressing over a
   // table of a power of two slots, at most half full (an empty slot has no figures: empty lists
@@ -92,9 +123,10 @@ class LiveResponseStore {
     };
     std::vector<Slot> cells;
     std::vector<std::uint32_t> taken;
-    // The slot of the list of these figures in pool, or the empty slot where it would go.
-    template <class T>
-    Slot& find(std::uint64_t hash, const std::vector<T>& pool, const T* values, std::size_t count);
+    // The slot of the list of these items in pool (equal by same(kept, items, count)), or the empty
+    // slot where it would go.
+    template <class T, class Same>
+    Slot& find(std::uint64_t hash, const std::vector<T>& pool, const T* values, std::size_t count, Same same);
     void insert(std::uint64_t hash, Slice slice);
     void grow();
     void reset();
@@ -104,19 +136,27 @@ class LiveResponseStore {
     Lists lists;
     Found numbersFound;
     Found flagsFound;
+    Found trucksFound;
+    Found lanesFound;
     void reset();
   };
   template <class T>
   static Slice keep(std::vector<T>& pool, Found& found, const std::vector<T>& values);
+  // The records of one list, added to the end of pool from start on: kept there, or, where an equal
+  // list of records is kept already, taken off again for that one.
   template <class T>
-  static std::vector<T> listOf(const std::vector<T>& pool, Slice slice);
+  static Slice keepRecords(std::vector<T>& pool, Found& found, std::size_t start);
+  template <class T>
+  static std::vector<T> listOf(const T* pool, Slice slice);
   // The lists as they stand: the working ones while the store is filled, else the sealed ones.
-  const Lists& lists() const { return building_ ? building_->lists : kept_; }
+  View lists() const;
+  // A copy of the sealed lists in a block of its own.
+  static Sealed copyOf(const Sealed& sealed);
   // The working lists, taken up (the thread's spare ones, or new) with what the store keeps.
   Builder& builder();
   // The working lists sealed stores of this thread gave back.
   static std::vector<std::unique_ptr<Builder>>& spareBuilders();
 
-  Lists kept_;
+  Sealed kept_;
   std::unique_ptr<Builder> building_;
 };

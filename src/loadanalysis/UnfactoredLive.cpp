@@ -279,7 +279,8 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines, PointIn
   PointInputs& inputs = shared != nullptr ? *shared : own;
   if (!inputs.known) {
     inputs.flags = live_search::pointFlags(*point, documentContext().specification());
-    inputs.supports = live_search::supportStations(documentContext().bridgeModel());
+    // Given by the caller where every point shares them: there are always the first support's.
+    if (inputs.supports.empty()) inputs.supports = live_search::supportStations(documentContext().bridgeModel());
     inputs.description = point->getDescription(true, true, true, 30);
     inputs.known = true;
   }

@@ -150,7 +150,8 @@ class UnfactLoadLive : public UnfactoredLoad {
   void prepare();
   // prepare() with the point's lines given, held by the caller until the search ends.
   void prepare(const LiveInfluenceCache::Lines& lines);
-  // What the vehicles prepared at one point share, found by the first of them to prepare.
+  // What the vehicles prepared at one point share, found by the first of them to prepare. The
+  // supports may be given beforehand (the same for every point); left empty, they are found too.
   struct PointInputs {
     bool known = false;
     live_search::PointFlags flags;

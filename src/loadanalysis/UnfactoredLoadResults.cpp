@@ -132,8 +132,14 @@ struct PointSearches {
   static Lines fetch(const Live& live, Lines&& spare) {
     return LiveInfluenceCache::fetch(live.getPoint(), std::move(spare));
   }
-  // The vehicles at a point share its flags, the supports and its description.
+  // The vehicles at a point share its flags, the supports and its description; every point the
+  // supports, found once for all of them.
   using Shared = UnfactLoadLive::PointInputs;
+  static Shared sharedByAll() {
+    Shared shared;
+    shared.supports = live_search::supportStations(documentContext().bridgeModel());
+    return shared;
+  }
   static void prepare(Live& live, const Lines& lines, Shared& shared) { live.prepare(lines, shared); }
   // What the points' searches found, for the later points with the same lines.
   using Memo = LiveCaseMemo;
@@ -153,6 +159,7 @@ struct BentSearches {
   static constexpr bool kRecycles = false;
   static Lines fetch(const Live& live, Lines&&) { return live.fetchColumnEndLines(); }
   struct Shared {};
+  static Shared sharedByAll() { return {}; }
   static void prepare(Live& live, const Lines& lines, Shared&) { live.prepare(lines); }
   // The bents' lines are searched bent by bent, nothing kept between them.
   struct Memo {};
@@ -193,6 +200,8 @@ class LivePlaceSearches {
         failures_(results.size()),
         queue_(loaders_.empty() ? 0 : workers) {
     if (loaders_.empty()) return;
+    // Read from the document here, before any job runs.
+    sharedByAll_ = Place::sharedByAll();
     std::unordered_map<const void*, std::size_t> placeIndex;
     for (std::size_t i = 0; i < results.size(); ++i) {
       auto* result = dynamic_cast<Live*>(results[i].get());
@@ -238,7 +247,7 @@ class LivePlaceSearches {
     {
       const std::unique_lock lock = lockAsking();
       if (!results.empty()) lines = Place::fetch(*live_[results.front()], takeSpare());
-      typename Place::Shared shared;
+      typename Place::Shared shared = sharedByAll_;
       for (std::size_t i : results) {
         try {
           Place::prepare(*live_[i], lines, shared);
@@ -279,6 +288,8 @@ class LivePlaceSearches {
 
   LoaderPool loaders_;
   typename Place::Memo memo_;
+  // What every place starts its shared inputs from.
+  typename Place::Shared sharedByAll_;
   std::mutex prepareMutex_;
   // At most one for each place in flight: a place takes one as it starts and gives one back.
   std::mutex sparesMutex_;

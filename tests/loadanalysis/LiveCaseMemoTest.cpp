@@ -181,6 +181,53 @@ TEST(LiveCaseMemoTest, APlaceTakenByAnotherLineFindsNothing) {
   EXPECT_EQ(found.truck.value, static_cast<double>(LiveCaseMemo::kLines));
 }
 
+// A line that takes the place of another takes up the room of the other's records: it finds its
+// own records only, whole, however many and however long the other's were.
+TEST(LiveCaseMemoTest, ALineInAPlaceTakenUpFindsItsOwnRecordsOnly) {
+  LiveLoadVehicle vehicle;
+  LiveCaseMemo memo;
+  const std::vector<Inputs> inputs = oneMoreLineThanKept(vehicle);
+  // The first line with three cases, its records' lists longer than the last line's.
+  LiveCaseMemo::Found longer = foundWith(5.0);
+  longer.truck.axlePositions = {5.0, -9.0, -23.0, -37.0};
+  longer.truck.axleResponses = {1.0, 2.0, 3.0, 4.0};
+  longer.truck.axleCounted = {1, 0, 1, 1};
+  longer.lane.regionStarts = {0.0, 120.0};
+  longer.lane.regionEnds = {60.0, 180.0};
+  for (const int component : {5, 4, 3}) {
+    Inputs kept = inputs[0];
+    kept.component = component;
+    memo.keep(kept.key(memo), longer);
+  }
+  for (std::size_t i = 1; i < inputs.size(); ++i) memo.keep(inputs[i].key(memo), foundWith(static_cast<double>(i)));
+  LiveCaseMemo::Found found;
+  EXPECT_FALSE(memo.find(inputs[0].key(memo), found));
+  // The last line, in the first one's place, has its one case.
+  for (const int component : {4, 3}) {
+    SCOPED_TRACE(component);
+    Inputs other = inputs.back();
+    other.component = component;
+    EXPECT_FALSE(memo.find(other.key(memo), found));
+  }
+  ASSERT_TRUE(memo.find(inputs.back().key(memo), found));
+  const LiveCaseMemo::Found expected = foundWith(static_cast<double>(LiveCaseMemo::kLines));
+  EXPECT_EQ(found.truck.value, expected.truck.value);
+  EXPECT_EQ(found.truck.axlePositions, expected.truck.axlePositions);
+  EXPECT_EQ(found.truck.axleResponses, expected.truck.axleResponses);
+  EXPECT_EQ(found.truck.axleCounted, expected.truck.axleCounted);
+  EXPECT_EQ(found.lane.regionStarts, expected.lane.regionStarts);
+  EXPECT_EQ(found.lane.regionEnds, expected.lane.regionEnds);
+  EXPECT_EQ(found.truckBare.axlePositions, expected.truckBare.axlePositions);
+  // A second case of the last line goes after its first, not over it.
+  Inputs second = inputs.back();
+  second.component = 4;
+  memo.keep(second.key(memo), foundWith(-7.0));
+  ASSERT_TRUE(memo.find(second.key(memo), found));
+  EXPECT_EQ(found.truck.value, -7.0);
+  ASSERT_TRUE(memo.find(inputs.back().key(memo), found));
+  EXPECT_EQ(found.truck.value, expected.truck.value);
+}
+
 // Long lines are kept fewer, so that the memo's size stays bounded, and the longest (a fine
 // influence step) not at all.
 TEST(LiveCaseMemoTest, LongLinesAreKeptFewerAndTheLongestNot) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "loadanalysis/LiveResponseStore.h"
@@ -71,7 +72,7 @@ LaneResponse laneOver(LaneLoad* lane, std::vector<double> starts, std::vector<do
 
 // A case's lists as the live loads keep them: the other components on the first one's placement
 // and stretches, the records with the allowance factored; and lists that differ only in a sign
-// bit, a NaN's payload or a flag.
+// bit, a NaN's payload or a flag, in a figure of a record or in the record itself.
 TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   LongTruck truck;
   LaneLoad lane;
@@ -90,11 +91,23 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   LaneResponse laneFactored = stretches;
   laneFactored.applyFactor(1.33);
   const LaneResponse negativeStart = laneOver(&lane, {-0.0, 100.0, 200.0}, {50.0, 150.0, 250.0}, 12.5);
+  TruckResponse zero = first;
+  zero.value = 0.0;
+  TruckResponse minusZero = first;
+  minusZero.value = -0.0;
+  TruckResponse backward = zero;
+  backward.forward = !zero.forward;
+  LaneResponse flagged = stretches;
+  flagged.factored = true;
+  LaneResponse otherFactor = flagged;
+  otherFactor.factor = std::nextafter(1.0, 2.0);
 
   const std::vector<std::vector<TruckResponse>> truckLists = {
-      {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first}};
+      {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first},
+      {zero, other}, {minusZero, other}, {backward, other}, {first, other}};
   const std::vector<std::vector<LaneResponse>> laneLists = {
-      {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches}};
+      {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches},
+      {flagged}, {otherFactor}, {stretches}, {stretches, flagged}};
   LiveResponseStore store;
   for (std::size_t i = 0; i < truckLists.size(); ++i) EXPECT_EQ(store.add(truckLists[i], laneLists[i]), i);
   store.seal();
@@ -148,12 +161,17 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
 TEST(LiveResponseStoreTest, EqualListsAreKeptOnceAndASealedStoreKeepsNoSpareRoom) {
   LongTruck truck;
   LaneLoad lane;
-  // What one entry of one truck and one lane holds without any figures.
+  // What one entry of one truck and one lane holds without any figures, and an entry of no records.
   LiveResponseStore bare;
   bare.add({TruckResponse()}, {LaneResponse()});
   bare.seal();
   const std::size_t perEntry = bare.heldBytes();
-  ASSERT_GT(perEntry, 0u);
+  LiveResponseStore empty;
+  empty.add({}, {});
+  empty.seal();
+  const std::size_t entryAlone = empty.heldBytes();
+  ASSERT_GT(entryAlone, 0u);
+  ASSERT_GT(perEntry, entryAlone);
 
   std::vector<double> starts;
   std::vector<double> ends;
@@ -165,10 +183,11 @@ TEST(LiveResponseStoreTest, EqualListsAreKeptOnceAndASealedStoreKeepsNoSpareRoom
   const TruckResponse placed = truckAt(&truck, 60.0, 1.0);
   // Three axles' responses and positions, their flags, and the hundred stretches.
   const std::size_t oneSet = (3 + 3 + 200) * sizeof(double) + 3 * sizeof(int);
+  // Equal lists of records are kept once as well: four entries, one truck and one lane record.
   LiveResponseStore four;
   for (int i = 0; i < 4; ++i) four.add({placed}, {stretches});
   four.seal();
-  EXPECT_EQ(four.heldBytes(), oneSet + 4 * perEntry);
+  EXPECT_EQ(four.heldBytes(), oneSet + perEntry + 3 * entryAlone);
 
   // Fifty entries on lists of their own (the responses and flags shared), added one by one.
   LiveResponseStore grown;
@@ -223,3 +242,55 @@ TEST(LiveResponseStoreTest, StoresFilledSideBySideAndOneAfterAnotherKeepTheirOwn
     expectHolds(copy, 3 * point + 1, 7);
   }
 }
+
+namespace {
+
+// A sealed store copied, moved, and the original let go: each holder reads the lists added.
+TEST(LiveResponseStoreTest, ASealedStoreCopiedOrMovedReadsItsListsWhenTheOriginalIsGone) {
+  LongTruck truck;
+  LaneLoad lane;
+  const std::vector<TruckResponse> trucks = {truckAt(&truck, 60.0, 1.0), truckAt(&truck, 74.0, -0.5)};
+  const std::vector<LaneResponse> lanes = {laneOver(&lane, {0.0, 90.0}, {40.0, 130.0}, 3.5)};
+  const auto expectHolds = [&](const LiveResponseStore& store) {
+    ASSERT_EQ(store.size(), 2u);
+    for (std::size_t e = 0; e < 2; ++e) {
+      std::vector<TruckResponse> readTrucks;
+      std::vector<LaneResponse> readLanes;
+      store.read(e, readTrucks, readLanes);
+      ASSERT_EQ(readTrucks.size(), trucks.size());
+      ASSERT_EQ(readLanes.size(), lanes.size());
+      for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(readTrucks[k], trucks[k]);
+      expectSame(readLanes[0], lanes[0]);
+    }
+  };
+  auto original = std::make_unique<LiveResponseStore>();
+  original->add(trucks, lanes);
+  original->add(trucks, lanes);
+  original->seal();
+  LiveResponseStore copy = *original;
+  LiveResponseStore assigned;
+  assigned.add({truckAt(&truck, 1.0, 1.0)}, {});
+  assigned.seal();
+  assigned = *original;
+  const std::size_t held = original->heldBytes();
+  original.reset();
+  expectHolds(copy);
+  expectHolds(assigned);
+  EXPECT_EQ(copy.heldBytes(), held);
+
+  LiveResponseStore moved = std::move(copy);
+  expectHolds(moved);
+  // What a store was moved from holds nothing, and takes lists again.
+  EXPECT_EQ(copy.size(), 0u);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(copy.heldBytes(), 0u);
+  copy.add(trucks, lanes);
+  copy.seal();
+  EXPECT_EQ(copy.size(), 1u);
+  // A copy sealed again after more lists keeps them all, the original its own.
+  assigned.add(trucks, lanes);
+  assigned.seal();
+  EXPECT_EQ(assigned.size(), 3u);
+  expectHolds(moved);
+}
+
+}  // namespace
