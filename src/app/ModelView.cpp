@@ -141,10 +141,9 @@ void ModelView::fitToExtents(bool recordHistory) {
   const QSize keptCanvas = getCanvasSize();
   MFCGraphicView::fitToExtents(false);
   auto& drawing = static_cast<ModelDrawing&>(*modelDrawing_);
-  // Names placed for a smaller scale stand further out and change the extents the fit measured.
-  // Placed for a larger scale they take less room and the fit grows, so the rounds settle; a name
-  // stands clear at every scale above the one it was placed for, so a fit that ends above it is
-  // done.
+  // Names placed for a smaller scale stand further out and change the extents the fit measured, so
+  // the fit is made again with them; a few rounds settle the scale. A name stands clear at every
+  // scale above the one it was placed for, so a fit that ends at or just above it is done.
   for (int round = 0; round < 6; ++round) {
     const double scale = getCoordinateSystem().getXScale();
     if (!drawing.placeNamesForScale(scale)) break;
