@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "core/DocumentContext.h"
 #include "core/TextUtils.h"
@@ -214,6 +215,8 @@ const std::vector<GraphicElement*>* ModelDrawing::build() {
   clearElements();
   objects_.clear();
   memberNames_.clear();
+  namesToPlace_ = NamesToPlace{};
+  namesScale_ = 0.0;
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* connectivity = model != nullptr ? model->getConnectivity() : nullptr;
   if (connectivity == nullptr ||
@@ -505,13 +508,33 @@ void ModelDrawing::placeMemberLabels() {
          text->getHorizontalAlignment()});
   }
   if (labels.empty()) return;
-  const std::vector<model_labels::Placement> placements = model_labels::placeLabels(lines, labels, fixed);
-  for (std::size_t i = 0; i < memberNames_.size(); ++i) {
+  double scale = 0.0;
+  std::vector<model_labels::Placement> placements = model_labels::placeLabels(lines, labels, fixed, &scale);
+  applyPlacements(placements);
+  namesToPlace_ =
+      NamesToPlace{std::move(lines), std::move(labels), std::move(fixed), std::move(placements), scale};
+  namesScale_ = scale;
+}
+
+void ModelDrawing::applyPlacements(const std::vector<model_labels::Placement>& placements) {
+  for (std::size_t i = 0; i < memberNames_.size() && i < placements.size(); ++i) {
     GraphicText& text = *memberNames_[i];
     text.setOffset(placements[i].at - text.getPosition());
     text.setHorizontalAlignment(placements[i].horizontal);
     text.setVerticalAlignment(placements[i].vertical);
   }
+}
+
+bool ModelDrawing::placeNamesForScale(double scale) {
+  const NamesToPlace& names = namesToPlace_;
+  if (names.labels.empty() || !(scale > 0.0) || !std::isfinite(scale)) return false;
+  const double target = std::min(scale, names.builtScale);
+  if (target == namesScale_) return false;
+  applyPlacements(target == names.builtScale
+                      ? names.built
+                      : model_labels::placeLabelsAtScale(names.lines, names.labels, names.fixed, target));
+  namesScale_ = target;
+  return true;
 }
 
 void ModelDrawing::appendGroup(ObjectGroup& target) {

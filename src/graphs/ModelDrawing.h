@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics/ModelBaseDrawing.h"
+#include "graphs/ModelDrawingLabels.h"
 
 class BridgeObject;
 class Color;
@@ -13,10 +14,6 @@ class GraphicGroup;
 class GraphicText;
 class ModelViewActions;
 class TransportLine;
-namespace model_labels {
-struct FixedText;
-struct Line;
-}  // namespace model_labels
 
 // The model view's drawing of the bridge: members with their names, section outlines and
 // interiors, cables, reinforcement rows and stirrups, and after an analysis the finite-element
@@ -24,7 +21,9 @@ struct Line;
 // group, which a double click or a right click on it maps back to the object. Geometry comes by
 // request from the bridge model and the finite-element model; the drawing holds no copy of it.
 // Once everything is drawn, the members' names are moved clear of every line and of every other
-// text (ModelDrawingLabels.h), each as near to its member as that leaves room for.
+// text (ModelDrawingLabels.h), each as near to its member as that leaves room for, for the smallest
+// scale a window of ordinary size draws the model at; a window drawing it smaller has them placed
+// anew for its own scale (placeNamesForScale).
 class ModelDrawing : public ModelBaseDrawing {
  public:
   ModelDrawing();
@@ -39,6 +38,17 @@ class ModelDrawing : public ModelBaseDrawing {
 
   // The object a group of the last build shows; null for any other element.
   BridgeObject* objectOf(const GraphicElement* element) const;
+
+  // The members' names for a picture drawn at a scale, in pixels per drawing unit. A name placed
+  // for one scale stands clear at every larger one, so at or above the scale the build placed them
+  // for they stand where the build put them; below it they are placed anew for this scale, from
+  // the same starting points against the same lines and texts. The names stay the same elements
+  // (a picked name stays picked); nothing is placed again while the scale they are placed for does
+  // not change. True when they moved.
+  bool placeNamesForScale(double scale);
+  // The scale the members' names stand clear at (and at every larger one): the build's, or the
+  // last one they were placed for below it; 0 with no names.
+  double getNamesScale() const { return namesScale_; }
 
   void setShowBridgeLabels(bool show) { showBridgeLabels_ = show; }
   bool isShowBridgeLabels() const { return showBridgeLabels_; }
@@ -96,6 +106,7 @@ class ModelDrawing : public ModelBaseDrawing {
   void placeOverTheGirder(GraphicText& label, const std::vector<const GraphicGroup*>& girder) const;
   // Moves every member's name to the nearest place clear of all the drawing's lines and texts.
   void placeMemberLabels();
+  void applyPlacements(const std::vector<model_labels::Placement>& placements);
   // The lines of an element (a circle as the square around it), and its texts other than the
   // members' names.
   void collectForLabels(const GraphicElement& element, std::vector<model_labels::Line>& lines,
@@ -108,6 +119,16 @@ class ModelDrawing : public ModelBaseDrawing {
   std::map<const GraphicElement*, BridgeObject*> objects_;
   // The members' names of the last build, in drawing order. Owns none.
   std::vector<GraphicText*> memberNames_;
+  // What the names of the last build were placed against and from, kept for placing them anew at
+  // another scale; the build's own placement and the scale it was made for.
+  struct NamesToPlace {
+    std::vector<model_labels::Line> lines;
+    std::vector<model_labels::Label> labels;
+    std::vector<model_labels::FixedText> fixed;
+    std::vector<model_labels::Placement> built;
+    double builtScale = 0.0;
+  } namesToPlace_;
+  double namesScale_ = 0.0;
 
   bool showBridgeLabels_ = true;
   bool showBridgeMembers_ = true;

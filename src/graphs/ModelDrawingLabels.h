@@ -13,11 +13,13 @@
 // model a name covers depends on the scale the view draws at, which the drawing does not know when
 // it is built: the window fits the model to its size, and on paper the picture of the window is
 // enlarged or reduced to the page while the type keeps its size. The names are placed for a
-// reference scale, the smallest the model is drawn at (the model fitted into a picture of
-// kReferenceWidth x kReferenceHeight pixels, a little less than the window printed on an A4
-// page), and that placement holds at every larger scale: each name's box has its reference point
-// on its edge and shrinks towards that point as the scale grows, so a box (with its margin) that
-// no line and no other box meets at the reference scale meets none at a larger one.
+// reference scale, the smallest an ordinary window or page draws the model at (the model fitted
+// into a picture of kReferenceWidth x kReferenceHeight pixels, a little less than the window
+// printed on an A4 page), and that placement holds at every larger scale: each name's box has its
+// reference point on its edge and shrinks towards that point as the scale grows, so a box (with its
+// margin) that no line and no other box meets at the reference scale meets none at a larger one. A
+// window smaller than that (tiled beside others) draws the model smaller and has the names placed
+// anew for its own scale (placeLabelsAtScale), which hold at every larger scale in the same way.
 //
 // A name stands above the highest line over its whole width, or hangs below the lowest one, so no
 // line can cross it; of the places on either side and with the three horizontal alignments, the

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -19,8 +20,11 @@
 #include "geometry/Rectangle2D.h"
 #include "graphics/GraphicElement.h"
 #include "graphics/GraphicGroup.h"
+#include "graphics/GraphicLine.h"
 #include "graphics/GraphicText.h"
+#include "graphs/ModelDrawing.h"
 #include "graphs/ModelDrawingLabels.h"
+#include "model/Span.h"
 #include "support/ExampleEdits.h"
 #include "support/TempFiles.h"
 
@@ -250,4 +254,114 @@ TEST_F(ModelPrintLabelsTest, EveryNameStandsClearOfTheLinesAndTheOtherNamesOnScr
     ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
     deleteClosedWindows();
   }
+}
+
+namespace model_print_labels_test {
+
+// The view's window brought to a size by resizing the main window around it, as the window system
+// does it, and painted.
+void resizeViewTo(QWidget& frame, ModelView& view, const QSize& size) {
+  for (int attempt = 0; attempt < 3 && view.viewport()->size() != size; ++attempt) {
+    frame.resize(frame.size() + size - view.viewport()->size());
+    QCoreApplication::processEvents();
+  }
+  view.viewport()->repaint();
+}
+
+// A member's name as placed: its point and its alignments.
+struct NamePlace {
+  const GraphicText* text;
+  Point2D at;
+  int horizontal, vertical;
+  bool operator==(const NamePlace& other) const {
+    return text == other.text && at.getX() == other.at.getX() && at.getY() == other.at.getY() &&
+           horizontal == other.horizontal && vertical == other.vertical;
+  }
+};
+
+std::vector<NamePlace> namePlaces(ModelView& view) {
+  std::vector<GraphicElement*> leaves;
+  for (GraphicElement* element : view.getDisplayList()) leavesOf(element, leaves);
+  std::vector<NamePlace> places;
+  for (GraphicElement* leaf : leaves)
+    if (const auto* text = dynamic_cast<const GraphicText*>(leaf); text != nullptr && text->isWorld())
+      places.push_back(
+          {text, text->getReferencePoint(), text->getHorizontalAlignment(), text->getVerticalAlignment()});
+  // By element: a pick brings its group to the end of the display list.
+  std::sort(places.begin(), places.end(),
+            [](const NamePlace& a, const NamePlace& b) { return std::less<>()(a.text, b.text); });
+  return places;
+}
+
+// The boxes of the names the last paint drew, in the canvas's pixels, against every line it drew
+// and against one another.
+void expectDrawnBoxesClear(ModelView& view) {
+  std::vector<GraphicElement*> leaves;
+  for (GraphicElement* element : view.getDisplayList()) leavesOf(element, leaves);
+  std::vector<model_labels::Line> lines;
+  for (GraphicElement* leaf : leaves)
+    if (const auto* line = dynamic_cast<const GraphicLine*>(leaf);
+        line != nullptr && line->getDisplayMode() != 1) {
+      const auto onCanvas = [&](const Point2D& p) {
+        return view.getDevice().toDevice(p, line->isWorld(), line->getAnchor());
+      };
+      lines.push_back({onCanvas(line->getSegment().getStart()), onCanvas(line->getSegment().getEnd())});
+    }
+  const auto& boxes = view.getDrawnLabelBoxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    // Canvas pixels run downwards; the test of a line against a box does not mind which way.
+    const model_labels::Box box{boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3]};
+    SCOPED_TRACE(::testing::Message()
+                 << "name box " << box.left << "," << box.bottom << " - " << box.right << "," << box.top);
+    for (const model_labels::Line& line : lines)
+      EXPECT_FALSE(model_labels::lineMeets(line, box))
+          << "line " << line.start.getX() << "," << line.start.getY() << " - " << line.end.getX() << ","
+          << line.end.getY();
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(box.meets(model_labels::Box{boxes[j][0], boxes[j][1], boxes[j][2], boxes[j][3]})) << j;
+  }
+}
+
+}  // namespace model_print_labels_test
+
+// Windows tiled beside others draw the model smaller than the names' placing allows for: there the
+// names are placed for the window's own scale, on the screen and on paper clear of every line and
+// of one another with none left out. Grown back, the window shows them where they stood.
+TEST_F(ModelPrintLabelsTest, InASmallWindowTheNamesArePlacedForItsOwnScale) {
+  openExample();
+  auto* shown = dynamic_cast<ModelView*>(frame->getActiveView());
+  ASSERT_NE(shown, nullptr);
+  ModelView& view = *shown;
+  auto& drawing = dynamic_cast<ModelDrawing&>(view.getModelDrawing());
+  QCoreApplication::processEvents();
+  view.viewport()->repaint();
+  const double builtScale = drawing.getNamesScale();
+  ASSERT_GT(builtScale, 0.0);
+  ASSERT_GE(view.getCoordinateSystem().getXScale(), builtScale);
+  const std::vector<NamePlace> built = namePlaces(view);
+  ASSERT_GE(built.size(), 10u);
+
+  const Medium media[] = {
+      {"screen", 1,
+       [](ModelView& v) { return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }},
+      {"A4 at 100 dpi", 1, [](ModelView& v) { return printOnSheet(v).image; }},
+  };
+  for (const QSize size : {QSize(480, 300), QSize(360, 240)}) {
+    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    SCOPED_TRACE(name);
+    resizeViewTo(*frame, view, size);
+    ASSERT_EQ(view.viewport()->size(), size);
+    // Placed for this window's scale, below the one they were placed for at first.
+    const double scale = view.getCoordinateSystem().getXScale();
+    EXPECT_LT(drawing.getNamesScale(), builtScale);
+    EXPECT_LE(drawing.getNamesScale(), scale);
+    EXPECT_GT(drawing.getNamesScale(), 0.99 * scale);
+    EXPECT_EQ(view.getThinnedLabelCount(), 0);
+    expectDrawnBoxesClear(view);
+    for (const Medium& medium : media) expectNamesClear(view, medium, "small_window_" + name);
+  }
+
+  resizeViewTo(*frame, view, QSize(900, 560));
+  EXPECT_EQ(drawing.getNamesScale(), builtScale);
+  EXPECT_TRUE(namePlaces(view) == built);
 }

@@ -1,6 +1,8 @@
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,7 +11,11 @@
 #include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
 #include "app/ModelView.h"
+#include "graphics/GraphicGroup.h"
+#include "graphics/GraphicLine.h"
+#include "graphics/GraphicText.h"
 #include "graphs/ModelDrawing.h"
+#include "model/Span.h"
 
 // The model view's turn and preset buttons, its settings and where the buttons stay.
 
@@ -213,9 +219,9 @@ TEST_F(ModelViewTest, APrintoutKeepsTheMarginsAndNamesTheDocument) {
   expectPrintedWithinTheMargins(view, (screenshotDir() / "model_view_printed.png").string());
 }
 
-// Labels that would print over one another are thinned by the zoom: in a window too small for the
-// example's labels some are left out and none of those drawn overlap; in a window with room all
-// are drawn again.
+// Labels that would print over one another are thinned by the zoom: zoomed out past the scale the
+// names were placed for, some are left out and none of those drawn overlap; zoomed back in, all
+// are drawn again. (A small window places the names anew for its scale instead.)
 TEST_F(ModelViewTest, LabelsThatWouldOverprintAreLeftOutUntilTheZoomGivesThemRoom) {
   ModelView& view = openModelView();
   const auto overlapping = [&view] {
@@ -233,8 +239,7 @@ TEST_F(ModelViewTest, LabelsThatWouldOverprintAreLeftOutUntilTheZoomGivesThemRoo
   EXPECT_GE(all, 10u);
   EXPECT_FALSE(overlapping());
 
-  frame->resize(420, 330);
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(view.zoomBy(0.3));
   const QImage small = view.viewport()->grab().toImage();
   EXPECT_GT(view.getThinnedLabelCount(), 0);
   EXPECT_EQ(view.getDrawnLabelBoxes().size() + static_cast<std::size_t>(view.getThinnedLabelCount()), all);
@@ -242,9 +247,54 @@ TEST_F(ModelViewTest, LabelsThatWouldOverprintAreLeftOutUntilTheZoomGivesThemRoo
   EXPECT_TRUE(
       small.save(QString::fromStdString((screenshotDir() / "model_view_thinned_labels.png").string())));
 
-  frame->resize(1000, 700);
+  ASSERT_TRUE(view.zoomBy(1.0 / 0.3));
+  (void)view.viewport()->grab();
+  EXPECT_EQ(view.getThinnedLabelCount(), 0);
+}
+
+// The member the user picked stays picked, and its name drawn, when the window shrinks and the
+// names are placed anew for it: they are moved, not made again.
+TEST_F(ModelViewTest, APickedMemberStaysPickedWhenTheWindowShrinks) {
+  ModelView& view = openModelView();
+  auto& drawing = static_cast<ModelDrawing&>(view.getModelDrawing());
+  (void)view.viewport()->grab();
+  const double builtScale = drawing.getNamesScale();
+  GraphicGroup* span = nullptr;
+  for (GraphicElement* element : view.getDisplayList())
+    if (dynamic_cast<const Span*>(drawing.objectOf(element)) != nullptr) {
+      span = dynamic_cast<GraphicGroup*>(element);
+      break;
+    }
+  ASSERT_NE(span, nullptr);
+  const GraphicLine* line = nullptr;
+  const GraphicText* name = nullptr;
+  for (const auto& child : span->getChildren()) {
+    if (line == nullptr) line = dynamic_cast<const GraphicLine*>(child.get());
+    if (name == nullptr) name = dynamic_cast<const GraphicText*>(child.get());
+  }
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(name, nullptr);
+  // Clicked on the middle of its centre line.
+  const Point2D onCanvas =
+      view.getDevice().toDevice(line->getSegment().getStart().midpoint(line->getSegment().getEnd()), true, 0);
+  const QPoint at =
+      QPoint(static_cast<int>(std::lround(onCanvas.getX())), static_cast<int>(std::lround(onCanvas.getY()))) -
+      view.getScrollPosition();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  }
+  ASSERT_TRUE(span->isSelected());
+
+  frame->resize(420, 330);
   QCoreApplication::processEvents();
   (void)view.viewport()->grab();
+  EXPECT_LT(drawing.getNamesScale(), builtScale);
+  EXPECT_TRUE(span->isSelected());
+  EXPECT_TRUE(name->isSelected());
+  EXPECT_NE(std::find(view.getDisplayList().begin(), view.getDisplayList().end(), span),
+            view.getDisplayList().end());
   EXPECT_EQ(view.getThinnedLabelCount(), 0);
 }
 

@@ -193,6 +193,69 @@ model_labels::Box boxOf(const GraphicText& text, double scale) {
       scale);
 }
 
+// What a build drew, as the names are placed against it: every line (a node's circle as the two
+// diagonals of the square around it), the members' names, and the other texts.
+void drawn(const ModelDrawing& drawing, const std::vector<GraphicElement*>& elements,
+           std::vector<model_labels::Line>& lines, std::vector<DrawnName>& names,
+           std::vector<const GraphicText*>& numbers) {
+  lines.clear();
+  names.clear();
+  numbers.clear();
+  for (GraphicElement* element : elements) {
+    const auto* group = dynamic_cast<const GraphicGroup*>(element);
+    ASSERT_NE(group, nullptr);
+    const BridgeObject* object = drawing.objectOf(group);
+    for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
+      lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
+    for (const GraphicCircle* node : childrenOf<GraphicCircle>(*group)) {
+      const Point2D c = node->getCircle().getCentre();
+      const double r = node->getCircle().getRadius();
+      lines.push_back({c.offsetBy(-r, -r), c.offsetBy(r, r)});
+      lines.push_back({c.offsetBy(-r, r), c.offsetBy(r, -r)});
+    }
+    for (const GraphicText* text : childrenOf<GraphicText>(*group)) {
+      if (object != nullptr && text->getText() == object->getName())
+        names.push_back({object, text});
+      else
+        numbers.push_back(text);
+    }
+  }
+}
+
+// Where the name of each member stands and which way it runs from there, and how many of the names
+// meet a line or another name at a scale.
+struct NamePlace {
+  Point2D at;
+  int horizontal, vertical;
+  bool operator==(const NamePlace& other) const {
+    return at.getX() == other.at.getX() && at.getY() == other.at.getY() && horizontal == other.horizontal &&
+           vertical == other.vertical;
+  }
+};
+
+std::vector<NamePlace> placesOf(const std::vector<DrawnName>& names) {
+  std::vector<NamePlace> places;
+  for (const DrawnName& name : names)
+    places.push_back({name.text->getReferencePoint(), name.text->getHorizontalAlignment(),
+                      name.text->getVerticalAlignment()});
+  return places;
+}
+
+int namesMet(const std::vector<model_labels::Line>& lines, const std::vector<DrawnName>& names,
+             double scale) {
+  int met = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const model_labels::Box box = boxOf(*names[i].text, scale);
+    bool meets = std::any_of(lines.begin(), lines.end(), [&box](const model_labels::Line& line) {
+      return model_labels::lineMeets(line, box);
+    });
+    for (std::size_t j = 0; j < names.size(); ++j)
+      if (j != i && box.meets(boxOf(*names[j].text, scale))) meets = true;
+    met += meets ? 1 : 0;
+  }
+  return met;
+}
+
 // The scale at which the lines' extent just fits the smallest picture the names are placed for;
 // the window and the printed page draw the model at least that large.
 double fittingScale(const std::vector<model_labels::Line>& lines) {
@@ -233,29 +296,9 @@ TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
       drawing_.setShowElementLabels(finiteElements);
       drawing_.setShowNodes(finiteElements);
       drawing_.setShowNodeLabels(finiteElements);
-      const std::vector<GraphicElement*> elements = *drawing_.build();
       std::vector<model_labels::Line> lines;
       std::vector<const GraphicText*> numbers;
-      names.clear();
-      for (GraphicElement* element : elements) {
-        const auto* group = dynamic_cast<const GraphicGroup*>(element);
-        ASSERT_NE(group, nullptr);
-        const BridgeObject* object = drawing_.objectOf(group);
-        for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
-          lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
-        for (const GraphicCircle* node : childrenOf<GraphicCircle>(*group)) {
-          const Point2D c = node->getCircle().getCentre();
-          const double r = node->getCircle().getRadius();
-          lines.push_back({c.offsetBy(-r, -r), c.offsetBy(r, r)});
-          lines.push_back({c.offsetBy(-r, r), c.offsetBy(r, -r)});
-        }
-        for (const GraphicText* text : childrenOf<GraphicText>(*group)) {
-          if (object != nullptr && text->getText() == object->getName())
-            names.push_back({object, text});
-          else
-            numbers.push_back(text);
-        }
-      }
+      ASSERT_NO_FATAL_FAILURE(drawn(drawing_, *drawing_.build(), lines, names, numbers));
       ASSERT_EQ(names.size(), 7u);
       EXPECT_EQ(numbers.empty(), !finiteElements);
       const double fitted = fittingScale(lines);
@@ -292,6 +335,47 @@ TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
       }
     }
   }
+}
+
+// A window drawing the model smaller than the names were placed for has them placed anew for its
+// scale, clear of every line and of one another there (where the build's places are crossed); at
+// or above the build's scale they stand exactly where the build put them. Nothing is placed again
+// while the scale stays.
+TEST_F(ModelDrawingTest, NamesArePlacedAnewBelowTheBuildsScaleAndStandAsBuiltAboveIt) {
+  drawing_.setFirstAngle(-30.0);
+  drawing_.setSecondAngle(30.0);
+  std::vector<model_labels::Line> lines;
+  std::vector<DrawnName> names;
+  std::vector<const GraphicText*> numbers;
+  ASSERT_NO_FATAL_FAILURE(drawn(drawing_, *drawing_.build(), lines, names, numbers));
+  ASSERT_EQ(names.size(), 7u);
+  const double built = drawing_.getNamesScale();
+  ASSERT_GT(built, 0.0);
+  const std::vector<NamePlace> asBuilt = placesOf(names);
+  EXPECT_EQ(namesMet(lines, names, built), 0);
+  // The build's places at a third of its scale: crossed or run into each other.
+  EXPECT_GT(namesMet(lines, names, built / 3.0), 0);
+
+  for (const double scale : {built, 4.0 * built, 0.0, -1.0, std::nan("")}) {
+    SCOPED_TRACE(scale);
+    EXPECT_FALSE(drawing_.placeNamesForScale(scale));
+    EXPECT_EQ(drawing_.getNamesScale(), built);
+    EXPECT_TRUE(placesOf(names) == asBuilt);
+  }
+  for (const double part : {0.8, 0.5, 1.0 / 3.0}) {
+    const double scale = built * part;
+    SCOPED_TRACE(part);
+    EXPECT_TRUE(drawing_.placeNamesForScale(scale));
+    EXPECT_EQ(drawing_.getNamesScale(), scale);
+    EXPECT_FALSE(drawing_.placeNamesForScale(scale));
+    EXPECT_EQ(namesMet(lines, names, scale), 0);
+    // And at every larger scale, up to the build's and past it.
+    EXPECT_EQ(namesMet(lines, names, 0.5 * (scale + built)), 0);
+    EXPECT_EQ(namesMet(lines, names, 3.0 * built), 0);
+  }
+  EXPECT_TRUE(drawing_.placeNamesForScale(1.5 * built));
+  EXPECT_EQ(drawing_.getNamesScale(), built);
+  EXPECT_TRUE(placesOf(names) == asBuilt);
 }
 
 // In the view a new window opens with, the bridge rises to the right: a column's name would read
