@@ -425,13 +425,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   template <int Mode, bool Close, bool Limited>
   void sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
   std::vector<AxleCursor> sweepCursors_;
-  // A stretch still to search, with its bound and its number of candidates.
+  // A stretch still to search, with its bound and its number of candidates. Ordered fully: the
+  // higher bound first, and of equal bounds the one that starts first, so that stretches with
+  // equal bounds leave the heap in one order whatever else it holds.
   struct OpenStretch {
     double bound;
     std::size_t count;
     double from;
     double to;
-    bool operator<(const OpenStretch& other) const { return bound < other.bound; }
+    bool operator<(const OpenStretch& other) const {
+      return bound < other.bound || (bound == other.bound && from > other.from);
+    }
   };
   // Whether a placement scoring score at these leads comes before best: the higher score, then
   // the smaller lead, then the smaller rear lead; the first needs at least floor.

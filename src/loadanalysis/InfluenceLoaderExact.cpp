@@ -1031,7 +1031,8 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
                                             double minWidth) {
   // Best first: the stretch of leads with the highest bound is split, or swept when it holds few
   // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
-  // swept.
+  // swept. Of stretches with equal bounds the one that starts first comes out first (OpenStretch),
+  // whatever order they went in: the sweeps' order follows the stretches alone.
   heap.clear();
   const double narrowest = std::max(minWidth, loader_exact::kNarrowestTolerances * current_.reads.range.tol);
   std::size_t count = 0;
