@@ -349,20 +349,18 @@ std::vector<std::pair<GraphicText*, char>> ModelView::thinLabels(DeviceContext& 
   // print over one drawn before it (in drawing order, so the first span's first) is left out of
   // this paint; zooming in gives the labels room and brings them back. So is one that would print
   // over the compass, which hangs from the window's corner over the model in a short window.
-  std::vector<GraphicText*> texts;
   std::vector<GraphicElement*> leaves;
   for (GraphicElement* element : getDisplayList())
     if (getOwner(element) != axesDrawing_.get()) model_view::collectLeaves(element, leaves);
-  for (GraphicElement* leaf : leaves)
-    if (auto* text = dynamic_cast<GraphicText*>(leaf)) texts.push_back(text);
   std::vector<std::pair<GraphicText*, char>> hidden;
   drawnLabels_.clear();
   MFCScreenDevice& device = getDevice();
   device.attach(&dc);
   const std::vector<model_view::Box> compass = compassBoxes(device);
-  for (GraphicText* text : texts) {
+  for (GraphicElement* leaf : leaves) {
+    auto* text = dynamic_cast<GraphicText*>(leaf);
     // The member labels are drawn in the model's own coordinates.
-    if (!text->isWorld() || text->getDisplayMode() == 1 || text->getText().empty()) continue;
+    if (text == nullptr || !text->isWorld() || text->getDisplayMode() == 1 || text->getText().empty()) continue;
     const model_view::Box r = model_view::textBox(device, *text);
     const auto overR = [&r](const model_view::Box& d) { return model_view::meets(r, d); };
     const bool over = std::any_of(drawnLabels_.begin(), drawnLabels_.end(), overR) ||
