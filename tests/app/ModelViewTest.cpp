@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
 #include "app/ModelView.h"
+#include "app/PrintedPage.h"
 #include "graphics/GraphicGroup.h"
 #include "graphics/GraphicLine.h"
 #include "graphics/GraphicText.h"
@@ -104,15 +106,21 @@ bool meets(const Box& a, const Box& b) {
   return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
-// The window's picture painted with only the leaves chosen shown (the others hidden for it).
-QImage paintOnly(ModelView& view, const std::vector<GraphicElement*>& leaves,
+using Paint = std::function<QImage()>;
+
+QImage shownOnScreen(ModelView& view) {
+  return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture painted with only the leaves chosen shown (the others hidden for it).
+QImage paintOnly(const Paint& paint, const std::vector<GraphicElement*>& leaves,
                  const std::vector<GraphicElement*>& shown) {
   std::vector<char> modes;
   for (GraphicElement* leaf : leaves) {
     modes.push_back(leaf->getDisplayMode());
     leaf->setDisplayMode(std::find(shown.begin(), shown.end(), leaf) != shown.end() ? 0 : 1);
   }
-  QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage image = paint();
   for (std::size_t i = 0; i < leaves.size(); ++i) leaves[i]->setDisplayMode(modes[i]);
   return image;
 }
@@ -127,8 +135,8 @@ std::optional<Box> inkBetween(const QImage& a, const QImage& b) {
   return Box{double(box.left()), double(box.top()), double(box.right() + 1), double(box.bottom() + 1)};
 }
 
-// Where the compass prints in the window, found from its ink: each letter's, and its lines'.
-std::vector<Box> compassInk(ModelView& view) {
+// Where the compass prints in a picture, found from its ink: each letter's, and its lines'.
+std::vector<Box> compassInk(ModelView& view, const Paint& paint) {
   std::vector<GraphicElement*> leaves, letters, lines;
   for (GraphicElement* element : view.getDisplayList()) leavesOf(element, leaves);
   for (GraphicElement* element : view.getDisplayList())
@@ -137,11 +145,11 @@ std::vector<Box> compassInk(ModelView& view) {
       leavesOf(element, own);
       for (GraphicElement* leaf : own) (dynamic_cast<GraphicText*>(leaf) ? letters : lines).push_back(leaf);
     }
-  const QImage blank = paintOnly(view, leaves, {});
+  const QImage blank = paintOnly(paint, leaves, {});
   std::vector<Box> inks;
   for (GraphicElement* letter : letters)
-    if (const auto ink = inkBetween(paintOnly(view, leaves, {letter}), blank)) inks.push_back(*ink);
-  if (const auto ink = inkBetween(paintOnly(view, leaves, lines), blank)) inks.push_back(*ink);
+    if (const auto ink = inkBetween(paintOnly(paint, leaves, {letter}), blank)) inks.push_back(*ink);
+  if (const auto ink = inkBetween(paintOnly(paint, leaves, lines), blank)) inks.push_back(*ink);
   return inks;
 }
 
@@ -175,7 +183,7 @@ struct NamesAndCompass {
 };
 
 NamesAndCompass paintAndCompare(ModelView& view) {
-  const std::vector<Box> compass = compassInk(view);
+  const std::vector<Box> compass = compassInk(view, [&view] { return shownOnScreen(view); });
   EXPECT_FALSE(compass.empty());
   view.viewport()->repaint();
   const QPoint scroll = view.getScrollPosition();
@@ -200,6 +208,38 @@ NamesAndCompass paintAndCompare(ModelView& view) {
   }
   EXPECT_EQ(found.leftOut.size(), static_cast<std::size_t>(view.getThinnedLabelCount()));
   return found;
+}
+
+// The names the window prints on an A4 sheet against the compass's ink there: the boxes of the
+// names drawn, brought from the printout's device pixels to the sheet's, that meet it.
+std::vector<Box> namesPrintedOverTheCompass(ModelView& view) {
+  PrintedSheet sheet;
+  const Paint paint = [&view, &sheet] {
+    sheet = printOnSheet(view);
+    return sheet.image;
+  };
+  const std::vector<Box> compass = compassInk(view, paint);
+  EXPECT_FALSE(compass.empty());
+  (void)paint();
+  // The printed picture of the window under the heading: device pixels of the screen's size,
+  // the canvas moved by the scroll enlarged as the drawing is.
+  QImage scratch(sheet.image.size(), QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  const QSize shown = view.viewport()->size();
+  const printed_page::ViewBody placed = printed_page::drawViewHeading(
+      painter, sheet.area, PrintedSheet::kDpi, view.getDocument(), view.windowTitle().toStdString(), shown);
+  painter.end();
+  const double physical = static_cast<double>(PrintedSheet::kDpi) / view.getLogicalDpi();
+  const QPoint scroll = view.getScrollPosition();
+  const double x0 = placed.body.left() - placed.fit * scroll.x();
+  const double y0 = placed.body.top() - placed.fit * scroll.y();
+  std::vector<Box> over;
+  for (const auto& d : view.getDrawnLabelBoxes()) {
+    const Box box{x0 + physical * d[0], y0 + physical * d[1], x0 + physical * d[2], y0 + physical * d[3]};
+    if (std::any_of(compass.begin(), compass.end(), [&box](const Box& c) { return meets(box, c); }))
+      over.push_back(box);
+  }
+  return over;
 }
 
 }  // namespace model_view_test
@@ -450,6 +490,10 @@ TEST_F(ModelViewTest, ANameThatWouldPrintOverTheCompassIsLeftOutUntilTheWindowGi
     EXPECT_TRUE(names.leftOutClear.empty()) << names.leftOutClear.front();
     EXPECT_TRUE(std::find(names.leftOut.begin(), names.leftOut.end(), "Abutment 1") != names.leftOut.end());
   }
+
+  // On paper the compass hangs from the printed window's corner at its size on the screen, and
+  // no name prints over it either.
+  EXPECT_TRUE(model_view_test::namesPrintedOverTheCompass(view).empty());
 
   // Picked, the name stays over the compass; let go, it is left out again.
   GraphicText* abutment = nullptr;
