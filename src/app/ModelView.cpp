@@ -19,6 +19,7 @@
 #include "geometry/Rectangle2D.h"
 #include "graphics/DeviceCoordinateSystem.h"
 #include "graphics/GraphicGroup.h"
+#include "graphics/GraphicLine.h"
 #include "graphics/GraphicText.h"
 #include "graphs/CoordinateDrawing.h"
 #include "graphs/ModelDrawing.h"
@@ -286,43 +287,84 @@ QPushButton* ModelView::getButton(int id) const {
 
 namespace model_view {
 
-void collectTexts(GraphicElement* element, std::vector<GraphicText*>& texts) {
-  if (auto* text = dynamic_cast<GraphicText*>(element)) {
-    texts.push_back(text);
+void collectLeaves(GraphicElement* element, std::vector<GraphicElement*>& leaves) {
+  if (auto* group = dynamic_cast<GraphicGroup*>(element)) {
+    for (const auto& child : group->getChildren()) collectLeaves(child.get(), leaves);
     return;
   }
-  if (auto* group = dynamic_cast<GraphicGroup*>(element))
-    for (const auto& child : group->getChildren()) collectTexts(child.get(), texts);
+  leaves.push_back(element);
+}
+
+using Box = std::array<double, 4>;  // left, top, right, bottom
+
+constexpr Box kNoBox{1e300, 1e300, -1e300, -1e300};
+
+void takeIn(Box& box, const Point2D& at) {
+  box[0] = std::min(box[0], at.getX());
+  box[1] = std::min(box[1], at.getY());
+  box[2] = std::max(box[2], at.getX());
+  box[3] = std::max(box[3], at.getY());
+}
+
+bool meets(const Box& a, const Box& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// Where a text prints, in the device's pixels.
+Box textBox(MFCScreenDevice& device, const GraphicText& text) {
+  const Rectangle2D box = device.getTextBox(text);
+  Box r = kNoBox;
+  for (unsigned corner = 0; corner < 4; ++corner)
+    takeIn(r, device.toDevice(box.getVertex(corner), text.isWorld(), text.getAnchor()));
+  return r;
 }
 
 }  // namespace model_view
 
+std::vector<std::array<double, 4>> ModelView::compassBoxes(MFCScreenDevice& device) {
+  // The compass hangs from the window's corner whatever of the model is drawn there: each of its
+  // letters, and the box its lines span.
+  std::vector<model_view::Box> boxes;
+  model_view::Box lines = model_view::kNoBox;
+  for (GraphicElement* element : getDisplayList()) {
+    if (getOwner(element) != axesDrawing_.get()) continue;
+    std::vector<GraphicElement*> leaves;
+    model_view::collectLeaves(element, leaves);
+    for (GraphicElement* leaf : leaves) {
+      if (leaf->getDisplayMode() == 1) continue;
+      if (const auto* text = dynamic_cast<const GraphicText*>(leaf)) {
+        if (!text->getText().empty()) boxes.push_back(model_view::textBox(device, *text));
+      } else if (const auto* line = dynamic_cast<const GraphicLine*>(leaf)) {
+        for (const Point2D& end : {line->getSegment().getStart(), line->getSegment().getEnd()})
+          model_view::takeIn(lines, device.toDevice(end, line->isWorld(), line->getAnchor()));
+      }
+    }
+  }
+  if (lines[0] <= lines[2]) boxes.push_back(lines);
+  return boxes;
+}
+
 std::vector<std::pair<GraphicText*, char>> ModelView::thinLabels(DeviceContext& dc) {
   // A long bridge seen whole puts its member labels on top of one another: a label that would
   // print over one drawn before it (in drawing order, so the first span's first) is left out of
-  // this paint; zooming in gives the labels room and brings them back.
-  std::vector<GraphicText*> texts;
-  for (GraphicElement* element : getDisplayList()) model_view::collectTexts(element, texts);
+  // this paint; zooming in gives the labels room and brings them back. So is one that would print
+  // over the compass, which hangs from the window's corner over the model in a short window.
+  std::vector<GraphicElement*> leaves;
+  for (GraphicElement* element : getDisplayList())
+    if (getOwner(element) != axesDrawing_.get()) model_view::collectLeaves(element, leaves);
   std::vector<std::pair<GraphicText*, char>> hidden;
   drawnLabels_.clear();
   MFCScreenDevice& device = getDevice();
   device.attach(&dc);
-  for (GraphicText* text : texts) {
-    // The member labels are drawn in the model's own coordinates; the compass's letters are not.
-    if (!text->isWorld() || text->getDisplayMode() == 1 || text->getText().empty()) continue;
-    const Rectangle2D box = device.getTextBox(*text);
-    std::array<double, 4> r{1e300, 1e300, -1e300, -1e300};
-    for (unsigned corner = 0; corner < 4; ++corner) {
-      const Point2D at = device.toDevice(box.getVertex(corner), text->isWorld(), text->getAnchor());
-      r[0] = std::min(r[0], at.getX());
-      r[1] = std::min(r[1], at.getY());
-      r[2] = std::max(r[2], at.getX());
-      r[3] = std::max(r[3], at.getY());
-    }
-    const bool over =
-        std::any_of(drawnLabels_.begin(), drawnLabels_.end(), [&r](const std::array<double, 4>& d) {
-          return r[0] < d[2] && d[0] < r[2] && r[1] < d[3] && d[1] < r[3];
-        });
+  const std::vector<model_view::Box> compass = compassBoxes(device);
+  for (GraphicElement* leaf : leaves) {
+    auto* text = dynamic_cast<GraphicText*>(leaf);
+    // The member labels are drawn in the model's own coordinates.
+    if (text == nullptr || !text->isWorld() || text->getDisplayMode() == 1 || text->getText().empty()) continue;
+    const model_view::Box r = model_view::textBox(device, *text);
+    const auto overR = [&r](const model_view::Box& d) { return model_view::meets(r, d); };
+    const bool over = std::any_of(drawnLabels_.begin(), drawnLabels_.end(), overR) ||
+                      std::any_of(compass.begin(), compass.end(), overR);
     // A label the user picked stays, whatever it covers.
     if (over && !text->isSelected() && !text->isHighlighted()) {
       hidden.emplace_back(text, text->getDisplayMode());

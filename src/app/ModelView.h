@@ -14,6 +14,7 @@
 class QPainter;
 class QPrinter;
 class GraphicText;
+class MFCScreenDevice;
 class QPushButton;
 class QRect;
 
@@ -92,7 +93,7 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
   // How often the document's changes (or a refresh) reached the view.
   int getUpdateCount() const { return updateCount_; }
   // The last paint's labels: the boxes (device pixels) of those drawn, and how many were left
-  // out because they would have printed over one drawn before them.
+  // out because they would have printed over one drawn before them or over the compass.
   const std::vector<std::array<double, 4>>& getDrawnLabelBoxes() const { return drawnLabels_; }
   int getThinnedLabelCount() const { return thinnedLabels_; }
 
@@ -111,9 +112,12 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
   void readSwitches(std::map<int, bool>& switches, std::map<int, bool>& feSwitches) const;
   void applySwitches(const std::map<int, bool>& switches, const std::map<int, bool>& feSwitches);
 
-  // Hides, for one paint, every label that would print over one kept before it; gives back the
-  // labels hidden and their display modes, to be put back after the paint.
+  // Hides, for one paint, every label that would print over one kept before it or over the
+  // compass; gives back the labels hidden and their display modes, to be put back after the paint.
   std::vector<std::pair<GraphicText*, char>> thinLabels(DeviceContext& dc);
+  // Where the compass prints on the device (left, top, right, bottom): each letter's box, then the
+  // box of its lines; none while it is not shown.
+  std::vector<std::array<double, 4>> compassBoxes(MFCScreenDevice& device);
 
   std::vector<std::array<double, 4>> drawnLabels_;
   int thinnedLabels_ = 0;
