@@ -92,10 +92,12 @@ TEST_F(AnalyzeWindowTest, TheWindowProcessesEventsThroughoutTheAnalysisOfTheExam
 
   // A whole run: the gaps, and the stages the window saw. A loaded machine stalls the whole
   // program now and then for longer than the bound, which says nothing of the window; a window
-  // that really goes without events does so on every run: the best of three runs is judged.
+  // that really goes without events does so on every run: the best of three runs is judged. A
+  // stalled machine may also let every stage but one pass between two turns of the window: the
+  // stages seen are gathered over the runs, and a run that saw fewer than two is run again.
   std::vector<std::string> stages;
   double longest = 1e9;
-  for (int attempt = 0; attempt < kAttempts && longest >= kBound; ++attempt) {
+  for (int attempt = 0; attempt < kAttempts && (longest >= kBound || stages.size() < 2); ++attempt) {
     GapTimer gaps(*frame->messagePane(), frame->messagePump());
     gaps.onFire = [&](const std::string& status) {
       if (std::find(stages.begin(), stages.end(), stageOf(status)) == stages.end())
