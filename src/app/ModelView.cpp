@@ -136,33 +136,11 @@ void ModelView::OnInitialUpdate() {
   updateContent();
 }
 
-void ModelView::fitToExtents(bool recordHistory) {
-  const DeviceCoordinateSystem kept = getCoordinateSystem();
-  const QPoint keptScroll = getScrollPosition();
-  const QSize keptCanvas = getCanvasSize();
-  MFCGraphicView::fitToExtents(false);
-  auto& drawing = static_cast<ModelDrawing&>(*modelDrawing_);
-  // Names placed for a smaller scale stand further out and change the extents the fit measured, so
-  // the fit is made again with them; a few rounds settle the scale. A name stands clear at every
-  // scale above the one it was placed for, so a fit that ends at or just above it is done.
-  for (int round = 0; round < 6; ++round) {
-    const double scale = getCoordinateSystem().getXScale();
-    if (!drawing.placeNamesForScale(scale)) break;
-    MFCGraphicView::fitToExtents(false);
-    const double fitted = getCoordinateSystem().getXScale();
-    if (fitted >= scale && fitted <= scale * 1.001) break;
-  }
-  // Still falling after the rounds: clear of the lines at this scale, if a little past the margin.
-  if (getCoordinateSystem().getXScale() < drawing.getNamesScale())
-    drawing.placeNamesForScale(getCoordinateSystem().getXScale());
-  // One step of the zoom history for the whole fit.
-  if (recordHistory && !(getCoordinateSystem() == kept)) {
-    const QPoint scroll = getScrollPosition();
-    const QSize canvas = getCanvasSize();
-    getZoomHistory().addAndExecute(std::make_unique<ZoomCmd>(
-        this, getCoordinateSystem(), kept, scroll.x(), scroll.y(), keptScroll.x(), keptScroll.y(),
-        canvas.width(), canvas.height(), keptCanvas.width(), keptCanvas.height()));
-  }
+bool ModelView::fitScaleTried(double scale) {
+  // Names placed for a smaller scale than the build's stand further out and change the extents
+  // the fit measures: the fit measures them as placed for each scale it tries, and has them placed
+  // for the one it settles on.
+  return static_cast<ModelDrawing&>(*modelDrawing_).placeNamesForScale(scale);
 }
 
 int ModelView::getViewCommandId() const {

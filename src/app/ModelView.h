@@ -47,10 +47,10 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
   void OnUpdate(std::int32_t hint) override;
   void invalidateView() override;
 
-  // The fit of the scroll view, with the members' names placed for the fitted scale where that is
-  // below the one the drawing placed them for (in a small window), the fit taking in the room they
-  // then take. A zoom keeps the names where the last fit put them.
-  void fitToExtents(bool recordHistory) override;
+  // The members' names placed for each scale the fit tries where that is below the one the drawing
+  // placed them for (in a small window), so the fit takes in the room they then take and ends with
+  // them placed for its scale. A zoom keeps the names where the last fit put them.
+  bool fitScaleTried(double scale) override;
 
   bool onCommand(int commandId) override;
   bool onUpdateCommand(CommandUpdate& update) override;

@@ -243,22 +243,38 @@ void MFCGraphicView::fitToExtents(bool recordHistory) {
 
   BoundingBox2D box;
   double w = 0, h = 0;
-  double change = 1.0;
-  for (int pass = 0; pass < 10 && change > 0.01; ++pass) {
-    const double before = cs.getXScale();
+  const auto measure = [&] {
     box = getExtents();
-    if (!box.hasMin() || !box.hasMax()) {
+    const bool some = box.hasMin() && box.hasMax();
+    w = some ? box.getMax().getX() - box.getMin().getX() : 0.0;
+    h = some ? box.getMax().getY() - box.getMin().getY() : 0.0;
+    return some;
+  };
+  bool fitted = false;
+  // Pass on pass the scale that fits the extents measured at the one before; with tryScales the
+  // view lays out what depends on the scale for each scale tried before it is measured.
+  const auto passes = [&](bool tryScales) {
+    double change = 1.0;
+    for (int pass = 0; pass < 10 && change > 0.01; ++pass) {
+      const double before = cs.getXScale();
+      if (tryScales) fitScaleTried(before);
       // Nothing in world coordinates: there is no scale to fit, keep the one there is.
-      w = h = 0;
-      break;
+      if (!measure()) break;
+      const double s = fitScale(W, H, w, h, xMargin_, yMargin_);
+      // A single point (no width, no height) has no scale either.
+      if (!std::isfinite(s)) break;
+      cs.setScale(s);
+      fitted = true;
+      change = std::fabs(cs.getXScale() - before) / before;
     }
-    w = box.getMax().getX() - box.getMin().getX();
-    h = box.getMax().getY() - box.getMin().getY();
-    const double s = fitScale(W, H, w, h, xMargin_, yMargin_);
-    // A single point (no width, no height) has no scale either.
-    if (!std::isfinite(s)) break;
-    cs.setScale(s);
-    change = std::fabs(cs.getXScale() - before) / before;
+  };
+  passes(false);
+  // What depends on the scale laid out for the one fitted: where that changes the extents, the fit
+  // is made again with it, and what depends on the scale laid out for the scale it then settles
+  // on, within the last pass's change of the one it was measured at.
+  if (fitted && fitScaleTried(cs.getXScale())) {
+    passes(true);
+    if (fitScaleTried(cs.getXScale())) measure();
   }
   const Point2D centre = (box.hasMin() && box.hasMax()) ? box.getMin().midpoint(box.getMax()) : Point2D(0, 0);
   // Extents too large for the smallest scale give a canvas past the largest int, which

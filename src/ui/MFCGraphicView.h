@@ -76,6 +76,10 @@ class MFCGraphicView : public QAbstractScrollArea, public ScrollWindow {
   virtual void fitToExtents(bool recordHistory);
   virtual BoundingBox2D getExtents() const;
   virtual bool setCanvasSize(int width, int height);
+  // The fit tells the view each scale it tries, before it measures the extents there, and the one
+  // it settles on: a view whose drawing depends on the scale (texts of a fixed size in pixels laid
+  // out for it) changes it here. True when the drawing changed. By default nothing does.
+  virtual bool fitScaleTried(double /*scale*/) { return false; }
 
   bool zoomBy(double factor);
   void zoomWindow(int x1, int y1, int x2, int y2);
