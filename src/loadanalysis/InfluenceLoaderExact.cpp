@@ -377,8 +377,9 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.slopeBlockHigh.resize(entries);
   t.slopeBlockLow.resize(entries);
   const std::size_t runs = (n + RangeTable::kSub - 1) / RangeTable::kSub;
-  t.subHigh.resize(runs);
-  t.subLow.resize(runs);
+  t.runs = runs;
+  t.subHigh.resize(RangeTable::kRunLevels * runs);
+  t.subLow.resize(RangeTable::kRunLevels * runs);
   t.subSlopeHigh.resize(runs);
   t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
@@ -397,6 +398,7 @@ void InfluenceLoaderEngine::buildRangeTable() {
       break;
   }
   loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
+  loader_exact::fillLevels(t.subHigh.data(), t.subLow.data(), runs, RangeTable::kRunLevels);
   loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
   t.valid = true;
 }
@@ -490,49 +492,63 @@ template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
                                                  double& most, double& least) const {
   // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
-  // are read: through the references every step would store and load them again.
-  const std::size_t loBlock = lo / kBlock;
-  const std::size_t hiBlock = hi / kBlock;
+  // are read: through the references every step would store and load them again. The greatest
+  // and the least of a set of values are the same whatever their order and however often each
+  // is taken, so every part below reads a fixed number of entries, some of them twice, and no
+  // loop's end is left to be guessed.
   double up = nodes[lo].weighted;
   double down = up;
-  // The nodes of [from, past), whole runs from the table.
-  const auto take = [&](std::size_t from, std::size_t past) {
-    const std::size_t firstSub = (from + kSub - 1) / kSub;
-    const std::size_t pastSub = past / kSub;
-    std::size_t i = from;
-    if (firstSub < pastSub) {
-      for (; i < firstSub * kSub; ++i) {
-        up = std::max(up, nodes[i].weighted);
-        down = std::min(down, nodes[i].weighted);
-      }
-      for (std::size_t q = firstSub; q < pastSub; ++q) {
-        up = std::max(up, subHigh[q]);
-        down = std::min(down, subLow[q]);
-      }
-      i = pastSub * kSub;
-    }
-    for (; i < past; ++i) {
-      up = std::max(up, nodes[i].weighted);
-      down = std::min(down, nodes[i].weighted);
-    }
+  const auto node = [&](std::size_t i) {
+    up = std::max(up, nodes[i].weighted);
+    down = std::min(down, nodes[i].weighted);
   };
-  take(lo + 1, loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock);
-  if (loBlock != hiBlock) {
-    // From the start of hi's block to hi, and the blocks between.
-    take(hiBlock * kBlock, hi + 1);
-    if (hiBlock > loBlock + 1) {
-      const std::size_t first = loBlock + 1;
-      const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+  // The whole runs of kSub nodes within [lo, hi] are [a, b); fewer than kSub nodes stand before
+  // them and after them, read one by one: lo and up to kSub - 2 after it, hi and up to kSub - 2
+  // before it, each index held within those nodes (at lo or hi where they are fewer).
+  const std::size_t a = (lo + kSub - 1) / kSub;
+  const std::size_t b = (hi + 1) / kSub;
+  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
+  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
+  const std::size_t afterFrom = std::max(a, b) * kSub;
+  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
+  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
+  for (std::size_t k = 1; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
+  // Runs [p, q), 1 to 2^kRunLevels of them: two entries of one level that cover them.
+  const auto takeRuns = [&](std::size_t p, std::size_t q) {
+    const int k = std::min(static_cast<int>(std::bit_width(q - p)) - 1, kRunLevels - 1);
+    const std::size_t span = std::size_t{1} << k;
+    const double* h = subHigh.data() + static_cast<std::size_t>(k) * runs;
+    const double* l = subLow.data() + static_cast<std::size_t>(k) * runs;
+    up = std::max({up, h[p], h[q - span]});
+    down = std::min({down, l[p], l[q - span]});
+  };
+  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
+  if (b <= a) {
+  } else if (b - a <= (std::size_t{2} << (kRunLevels - 1))) {
+    takeRuns(a, b);
+  } else {
+    // The runs before the first whole block and after the last, and the blocks between.
+    const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
+    const std::size_t pastBlock = b / kRunsPerBlock;
+    if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
+    if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
+    if (firstBlock < pastBlock) {
+      const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
       const std::size_t span = std::size_t{1} << k;
       const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
       const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
-      up = std::max({up, h[first], h[hiBlock - span]});
-      down = std::min({down, l[first], l[hiBlock - span]});
+      up = std::max({up, h[firstBlock], h[pastBlock - span]});
+      down = std::min({down, l[firstBlock], l[pastBlock - span]});
     }
   }
   most = loader_exact::signedReadIn(mode, up);
   least = loader_exact::signedReadIn(mode, down);
 }
+
+// The searches read the table through Node records; made here for readers of the table elsewhere.
+template void InfluenceLoaderEngine::RangeTable::extremes<InfluenceLoaderEngine::Node>(
+    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
 
 void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {
   // The last step node before k; the steps are few (the first node and the stations).

@@ -731,6 +731,52 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
   }
 }
 
+// The bounds of the exact search take the greatest and the least read of the nodes within an
+// axle's reach from the search's table: for every range of nodes, whatever its length and however
+// it falls on the table's runs and blocks, exactly those of the nodes themselves. One engine
+// takes lines long and short in turn, so a table made over the room of a longer one is read too.
+TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
+  std::mt19937 random(180);
+  std::uniform_real_distribution<double> ordinate(-5.0, 5.0);
+  LongTruck axle = makeTruck("One", {10.0}, {});
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0});
+  for (const std::size_t n : {300, 1, 2, 3, 4, 5, 7, 8, 9, 31, 32, 33, 36, 63, 64, 65, 97, 131, 260, 289}) {
+    Line line;
+    for (std::size_t i = 0; i < n; ++i) {
+      line.x.push_back(static_cast<double>(i));
+      line.y.push_back(ordinate(random));
+    }
+    engine.clearInfluenceLines();
+    engine.addInfluenceLines(line.x, sixLines(line, kMZ));
+    for (const LineMode mode : {LineMode::wholeLine, LineMode::positivePart}) {
+      engine.selectLine(kMZ, mode, Sense::greatest);
+      engine.loadTruck(axle);
+      const InfluenceLoaderEngine::WalkView view(engine);
+      const auto& reads = view.reads();
+      ASSERT_TRUE(reads.range.valid);
+      const std::size_t count = view.selectedX().size();
+      const auto* nodes = reads.nodes.data();
+      for (std::size_t lo = 0; lo < count; ++lo) {
+        double high = -std::numeric_limits<double>::infinity();
+        double low = std::numeric_limits<double>::infinity();
+        for (std::size_t hi = lo; hi < count; ++hi) {
+          high = std::max(high, nodes[hi].weighted);
+          low = std::min(low, nodes[hi].weighted);
+          double most = 0.0;
+          double least = 0.0;
+          reads.range.extremes(nodes, lo, hi, most, least);
+          const double signedHigh = InfluenceLoaderEngine::hasSign(high, mode) ? high : 0.0;
+          const double signedLow = InfluenceLoaderEngine::hasSign(low, mode) ? low : 0.0;
+          if (most != signedHigh || least != signedLow)
+            FAIL() << count << " nodes, nodes " << lo << " to " << hi << ": " << most << " / " << least
+                   << " for " << signedHigh << " / " << signedLow;
+        }
+      }
+    }
+  }
+}
+
 // A placement or a loading read on another component finds each position by the lines' read index
 // where a whole line has made it, and by halves where it has not: on a jump, on and a rounding
 // either side of a position, at the ends and within their tolerance, and inside a cluster of
