@@ -82,9 +82,12 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   // with the selection, no other weighting reads them on (none is valid now, and each has its
   // cells pointed again before it is read).
   if (readsLineCells(current_.reads)) {
+    // So do the lines' stations: the table is made again from the selection's copy of them.
+    current_.reads.range.valid = false;
     if (keepCurrent) {
       current_.cells.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
       current_.reads.cellStarts = current_.cells;
+      current_.stations = lineCells_.stations;
       current_.cellsMade = true;
       current_.cellOrigin = current_.reads.cellOrigin;
       current_.cellsPerLength = current_.reads.cellsPerLength;
@@ -585,12 +588,14 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
 }
 
 void InfluenceLoaderEngine::makeReadIndex() {
-  // The cells depend on the selected positions alone: both weightings of a selection read the
-  // same, made at the first of them, and every whole line of the lines the lines' own.
+  // The cells depend on the selected positions alone, and so do the stations: both weightings of
+  // a selection read the same, made at the first of them, and every whole line of the lines the
+  // lines' own.
   Weighting& reads = current_.reads;
   if (current_.viewsLine) {
     if (!lineCells_.valid) {
       buildReadIndex(lineCells_.starts, lineCells_.origin, lineCells_.perLength);
+      setStationTolerances(lineCells_.stations);
       lineCells_.valid = true;
     }
     reads.cellStarts = lineCells_.starts;
@@ -600,6 +605,7 @@ void InfluenceLoaderEngine::makeReadIndex() {
   }
   if (!current_.cellsMade) {
     buildReadIndex(current_.cells, current_.cellOrigin, current_.cellsPerLength);
+    setStationTolerances(current_.stations);
     current_.cellsMade = true;
   }
   reads.cellStarts = current_.cells;

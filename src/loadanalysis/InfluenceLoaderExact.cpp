@@ -253,11 +253,13 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
 
 }  // namespace loader_exact
 
-void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
+void InfluenceLoaderEngine::setStationTolerances(Stations& t) const {
   // Records stand at one station when only the rounding of their own coordinates tells them apart:
   // at most kStationUlps units in the last place of the larger apart (records at one position, a
-  // jump, among them), wherever the line's other records lie. Decided here once per selection,
-  // record by record, so that the search finds a station's ends in one step and never by value.
+  // jump, among them), wherever the line's other records lie. Decided here once per selected
+  // positions (a selection's, which its tables under either weighting read, or the lines' own,
+  // which every whole line's table reads), record by record, so that the search finds a
+  // station's ends in one step and never by value.
   //
   // A lead stands on a station when it lies within the station's tolerance of where an axle
   // reaches it. A lead x - o is one rounding off (half a unit in the last place of the lead, at
@@ -364,10 +366,19 @@ void InfluenceLoaderEngine::buildRangeTable() {
   // stations summed, for the linear bounds. The vectors keep their capacity from one selection
   // to the next: every entry read is written here.
   const std::size_t n = selectedX().size();
+  makeReads();
   RangeTable& t = current_.reads.range;
   t.n = n;
   t.mode = lineMode_;
-  setStationTolerances(t);
+  // The stations of the selected positions, decided with their read index (makeReadIndex).
+  const Stations& stations = current_.viewsLine ? lineCells_.stations : current_.stations;
+  t.firstOf = stations.firstOf;
+  t.lastOf = stations.lastOf;
+  t.nearRecords = stations.nearRecords;
+  t.tol = stations.tol;
+  t.tols = stations.tols;
+  t.knotTol = stations.knotTol;
+  t.gap = stations.gap;
   const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
   t.blocks = blocks;
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));

@@ -777,6 +777,45 @@ TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
   }
 }
 
+// The stations of a whole line (records a rounding apart read as one) are the lines' own, decided
+// once for their positions: a whole line kept past its lines is searched on its own copy of them,
+// and lines on other positions on theirs.
+TEST(SelectedLineTest, AWholeLineKeptPastItsLinesIsSearchedOnItsOwnStations) {
+  const auto lineWithStation = [](double length, double at) {
+    Line line = sample(length, [&](double x) { return simpleMoment(length, 0.4 * length, x); }, 0.5);
+    // A jump at `at`, its two records one rounding apart.
+    const auto where = std::lower_bound(line.x.begin(), line.x.end(), at);
+    const std::size_t i = static_cast<std::size_t>(where - line.x.begin());
+    line.x.insert(line.x.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::nextafter(line.x[i], 1e9));
+    line.y.insert(line.y.begin() + static_cast<std::ptrdiff_t>(i) + 1, line.y[i] + 3.0);
+    return line;
+  };
+  LongTruck truck = makeTruck("Three", {8.0, 32.0, 32.0}, {14.0, 14.0});
+  const Line first = lineWithStation(60.0, 24.0);
+  const Line second = lineWithStation(90.5, 61.0);
+  const auto fresh = [&](const Line& line) {
+    auto engine = loaderOn(line, {0.0, line.x.back()});
+    engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+    return engine->loadTruck(truck);
+  };
+  const TruckResponse onFirst = fresh(first);
+  const TruckResponse onSecond = fresh(second);
+  auto engine = loaderOn(first, {0.0, first.x.back()});
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "on the lines" : "kept past them");
+    const TruckResponse found = engine->loadTruck(truck);
+    EXPECT_EQ(found.value, onFirst.value);
+    EXPECT_EQ(found.axlePositions, onFirst.axlePositions);
+    engine->clearInfluenceLines();
+  }
+  engine->addInfluenceLines(second.x, sixLines(second, kMZ));
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  const TruckResponse found = engine->loadTruck(truck);
+  EXPECT_EQ(found.value, onSecond.value);
+  EXPECT_EQ(found.axlePositions, onSecond.axlePositions);
+}
+
 // A placement or a loading read on another component finds each position by the lines' read index
 // where a whole line has made it, and by halves where it has not: on a jump, on and a rounding
 // either side of a position, at the ends and within their tolerance, and inside a cluster of
