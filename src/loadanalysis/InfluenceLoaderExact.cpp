@@ -499,9 +499,15 @@ void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::siz
   }
 }
 
-template <class NodeRecord>
-void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
-                                                 double& most, double& least) const {
+namespace loader_exact {
+
+// RangeTable::extremes for the sign sought fixed.
+template <int Mode, class NodeRecord, class Table>
+void tableExtremes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
+                   double& least) {
+  constexpr std::size_t kBlock = Table::kBlock;
+  constexpr std::size_t kSub = Table::kSub;
+  constexpr int kRunLevels = Table::kRunLevels;
   // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
   // are read: through the references every step would store and load them again. The greatest
   // and the least of a set of values are the same whatever their order and however often each
@@ -509,7 +515,7 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
   // loop's end is left to be guessed.
   double up = nodes[lo].weighted;
   double down = up;
-  const auto node = [&](std::size_t i) {
+  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
     up = std::max(up, nodes[i].weighted);
     down = std::min(down, nodes[i].weighted);
   };
@@ -526,11 +532,11 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
   for (std::size_t k = 1; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
   for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
   // Runs [p, q), 1 to 2^kRunLevels of them: two entries of one level that cover them.
-  const auto takeRuns = [&](std::size_t p, std::size_t q) {
+  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
     const int k = std::min(static_cast<int>(std::bit_width(q - p)) - 1, kRunLevels - 1);
     const std::size_t span = std::size_t{1} << k;
-    const double* h = subHigh.data() + static_cast<std::size_t>(k) * runs;
-    const double* l = subLow.data() + static_cast<std::size_t>(k) * runs;
+    const double* h = t.subHigh.data() + static_cast<std::size_t>(k) * t.runs;
+    const double* l = t.subLow.data() + static_cast<std::size_t>(k) * t.runs;
     up = std::max({up, h[p], h[q - span]});
     down = std::min({down, l[p], l[q - span]});
   };
@@ -547,14 +553,31 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
     if (firstBlock < pastBlock) {
       const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
       const std::size_t span = std::size_t{1} << k;
-      const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
-      const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
+      const double* h = t.high.data() + static_cast<std::size_t>(k) * t.blocks;
+      const double* l = t.low.data() + static_cast<std::size_t>(k) * t.blocks;
       up = std::max({up, h[firstBlock], h[pastBlock - span]});
       down = std::min({down, l[firstBlock], l[pastBlock - span]});
     }
   }
-  most = loader_exact::signedReadIn(mode, up);
-  least = loader_exact::signedReadIn(mode, down);
+  most = signedRead<Mode>(up);
+  least = signedRead<Mode>(down);
+}
+
+}  // namespace loader_exact
+
+template <class NodeRecord>
+void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
+                                                 double& most, double& least) const {
+  switch (mode) {
+    case live_search::LineMode::positivePart:
+      return loader_exact::tableExtremes<0>(*this, nodes, lo, hi, most, least);
+    case live_search::LineMode::negativePart:
+      return loader_exact::tableExtremes<1>(*this, nodes, lo, hi, most, least);
+    case live_search::LineMode::wholeLine:
+      return loader_exact::tableExtremes<2>(*this, nodes, lo, hi, most, least);
+    default:
+      return loader_exact::tableExtremes<3>(*this, nodes, lo, hi, most, least);
+  }
 }
 
 // The searches read the table through Node records; made here for readers of the table elsewhere.
