@@ -96,18 +96,25 @@ using loader_exact::kInfinity;
 
 namespace loader_exact {
 
-// signedRead for a mode known only when the line is read.
-inline double signedReadIn(live_search::LineMode mode, double v) {
+// f.operator()<Mode>() for a line mode known only when the line is read: 0 positive part, 1
+// negative part, 2 whole line, 3 a mode that counts no sign.
+template <class F>
+[[gnu::always_inline]] inline decltype(auto) withMode(live_search::LineMode mode, F&& f) {
   switch (mode) {
     case live_search::LineMode::positivePart:
-      return signedRead<0>(v);
+      return f.template operator()<0>();
     case live_search::LineMode::negativePart:
-      return signedRead<1>(v);
+      return f.template operator()<1>();
     case live_search::LineMode::wholeLine:
-      return signedRead<2>(v);
+      return f.template operator()<2>();
     default:
-      return signedRead<3>(v);
+      return f.template operator()<3>();
   }
+}
+
+// signedRead for a mode known only when the line is read.
+inline double signedReadIn(live_search::LineMode mode, double v) {
+  return withMode(mode, [&]<int Mode>() { return signedRead<Mode>(v); });
 }
 
 // The steepest rise (up) and fall (down) of the read with the sign sought along the interval
@@ -394,20 +401,7 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.subSlopeHigh.resize(runs);
   t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
-  switch (lineMode_) {
-    case live_search::LineMode::positivePart:
-      loader_exact::fillRangeTable<0>(nodes, n, t);
-      break;
-    case live_search::LineMode::negativePart:
-      loader_exact::fillRangeTable<1>(nodes, n, t);
-      break;
-    case live_search::LineMode::wholeLine:
-      loader_exact::fillRangeTable<2>(nodes, n, t);
-      break;
-    default:
-      loader_exact::fillRangeTable<3>(nodes, n, t);
-      break;
-  }
+  loader_exact::withMode(lineMode_, [&]<int Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
   loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
   loader_exact::fillLevels(t.subHigh.data(), t.subLow.data(), runs, RangeTable::kRunLevels);
   loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
@@ -487,16 +481,8 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
 template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
                                                double& least) const {
-  switch (mode) {
-    case live_search::LineMode::positivePart:
-      return loader_exact::tableSlopes<0>(*this, nodes, lo, hi, most, least);
-    case live_search::LineMode::negativePart:
-      return loader_exact::tableSlopes<1>(*this, nodes, lo, hi, most, least);
-    case live_search::LineMode::wholeLine:
-      return loader_exact::tableSlopes<2>(*this, nodes, lo, hi, most, least);
-    default:
-      return loader_exact::tableSlopes<3>(*this, nodes, lo, hi, most, least);
-  }
+  loader_exact::withMode(
+      mode, [&]<int Mode>() { loader_exact::tableSlopes<Mode>(*this, nodes, lo, hi, most, least); });
 }
 
 namespace loader_exact {
@@ -568,16 +554,8 @@ void tableExtremes(const Table& t, const NodeRecord* nodes, std::size_t lo, std:
 template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
                                                  double& most, double& least) const {
-  switch (mode) {
-    case live_search::LineMode::positivePart:
-      return loader_exact::tableExtremes<0>(*this, nodes, lo, hi, most, least);
-    case live_search::LineMode::negativePart:
-      return loader_exact::tableExtremes<1>(*this, nodes, lo, hi, most, least);
-    case live_search::LineMode::wholeLine:
-      return loader_exact::tableExtremes<2>(*this, nodes, lo, hi, most, least);
-    default:
-      return loader_exact::tableExtremes<3>(*this, nodes, lo, hi, most, least);
-  }
+  loader_exact::withMode(
+      mode, [&]<int Mode>() { loader_exact::tableExtremes<Mode>(*this, nodes, lo, hi, most, least); });
 }
 
 // The searches read the table through Node records; made here for readers of the table elsewhere.
