@@ -683,9 +683,12 @@ void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, dou
   // covers what a node takes on all but the long gaps (four cells per node on average, a few
   // more or less node by node), so the loop after it is hardly ever entered, and its test hardly
   // ever guessed wrong.
+  // The origin and the width read from locals: the caller's could stand among the cells written.
+  const double origin = cellOrigin;
+  const double perLength = cellsPerLength;
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
-    const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
+    const double reach = (X[r + 1] - origin) * perLength;
     // Within [0, cells] and a little past it: converted as a signed count, which needs no test
     // of the top bit as an unsigned conversion does.
     const std::size_t end =

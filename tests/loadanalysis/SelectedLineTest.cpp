@@ -816,6 +816,52 @@ TEST(SelectedLineTest, AWholeLineKeptPastItsLinesIsSearchedOnItsOwnStations) {
   EXPECT_EQ(found.axlePositions, onSecond.axlePositions);
 }
 
+// Records make one station where they stand at most two units in the last place of the larger of
+// their coordinates apart, wherever the line's other records lie: pairs 0 to 4 ulps apart at
+// every place along lines of odd and even length, at 0.5 ft, 1,000 ft and 76,175 ft, beside a
+// record far away, and runs of several records ulps apart.
+TEST(SelectedLineTest, RecordsMakeOneStationExactlyWhereOnlyTheirRoundingTellsThemApart) {
+  LongTruck axle = makeTruck("One", {10.0}, {});
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0});
+  const auto ulpsApart = [](double a, double b) {
+    const double m = std::max(std::fabs(a), std::fabs(b));
+    return (b - a) / (std::nextafter(m, 1e300) - m);
+  };
+  for (const double origin : {0.5, 1000.0, 76175.0}) {
+    for (const std::size_t count : {6, 7}) {
+      for (std::size_t at = 0; at + 1 < count; ++at) {
+        for (int ulps = 0; ulps <= 4; ++ulps) {
+          Line line;
+          for (std::size_t i = 0; i < count; ++i) line.x.push_back(origin + 3.0 * static_cast<double>(i));
+          // Record at + 1 moved to ulps units past record at; a run of three where at + 2 follows it.
+          double x = line.x[at];
+          for (int k = 0; k < ulps; ++k) x = std::nextafter(x, 1e300);
+          line.x[at + 1] = x;
+          if (at + 2 < count && ulps == 1) line.x[at + 2] = std::nextafter(x, 1e300);
+          if (count == 7) line.x.back() = 1e6;
+          for (std::size_t i = 0; i < count; ++i) line.y.push_back(1.0 + 0.1 * static_cast<double>(i));
+          engine.clearInfluenceLines();
+          engine.addInfluenceLines(line.x, sixLines(line, kMZ));
+          engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+          engine.loadTruck(axle);
+          const InfluenceLoaderEngine::WalkView view(engine);
+          const auto& range = view.reads().range;
+          ASSERT_EQ(range.firstOf.size(), count);
+          for (std::size_t i = 0; i < count; ++i) {
+            const bool joinedBefore = i > 0 && ulpsApart(line.x[i - 1], line.x[i]) <= 2.0;
+            const bool joinedAfter = i + 1 < count && ulpsApart(line.x[i], line.x[i + 1]) <= 2.0;
+            EXPECT_EQ(range.firstOf[i] != i, joinedBefore)
+                << "record " << i << " of " << count << ", pair at " << at << ", " << ulps << " ulps, at " << origin;
+            EXPECT_EQ(range.lastOf[i] != i, joinedAfter)
+                << "record " << i << " of " << count << ", pair at " << at << ", " << ulps << " ulps, at " << origin;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A placement or a loading read on another component finds each position by the lines' read index
 // where a whole line has made it, and by halves where it has not: on a jump, on and a rounding
 // either side of a position, at the ends and within their tolerance, and inside a cluster of
