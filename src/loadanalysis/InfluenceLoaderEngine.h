@@ -347,10 +347,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // nodes of each block (none within a station), and over 2^level blocks.
     LargePageVector<double> slopeBlockHigh;
     LargePageVector<double> slopeBlockLow;
-    // The same four over each run of kSub nodes (the last one: the nodes left). The greatest and
-    // the least raw read also over 2^level runs from each run, levels 0 to kRunLevels - 1, runs
-    // entries a level: the whole runs of a range are read in two steps where they are at most
-    // twice the widest level, and those either side of its whole blocks are never more.
+    // The same four over each run of kSub nodes (the last one: the nodes left), and over 2^level
+    // runs from each run, levels 0 to kRunLevels - 1, runs entries a level: the whole runs of a
+    // range are read in two steps where they are at most twice the widest level, and those
+    // either side of its whole blocks are never more.
     static constexpr int kRunLevels = 3;
     static_assert(kBlock / kSub <= std::size_t{2} << (kRunLevels - 1));
     std::size_t runs = 0;

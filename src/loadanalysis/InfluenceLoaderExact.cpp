@@ -398,80 +398,86 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.runs = runs;
   t.subHigh.resize(RangeTable::kRunLevels * runs);
   t.subLow.resize(RangeTable::kRunLevels * runs);
-  t.subSlopeHigh.resize(runs);
-  t.subSlopeLow.resize(runs);
+  t.subSlopeHigh.resize(RangeTable::kRunLevels * runs);
+  t.subSlopeLow.resize(RangeTable::kRunLevels * runs);
   const Node* nodes = current_.reads.nodes.data();
   loader_exact::withMode(lineMode_, [&]<int Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
   loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
   loader_exact::fillLevels(t.subHigh.data(), t.subLow.data(), runs, RangeTable::kRunLevels);
   loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
+  loader_exact::fillLevels(t.subSlopeHigh.data(), t.subSlopeLow.data(), runs, RangeTable::kRunLevels);
   t.valid = true;
 }
 
 namespace loader_exact {
 
-// RangeTable::slopes for the sign sought fixed: the intervals either side of the whole blocks
-// read one by one, the blocks from the table.
+// RangeTable::slopes for the sign sought fixed: as tableExtremes reads the nodes, the slopes of
+// the intervals after them, each read as intervalSlopes reads it (none after the last node,
+// none within a station), the whole runs and blocks from the table.
 template <int Mode, class NodeRecord, class Table>
 void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& mostOut,
                  double& leastOut) {
   constexpr std::size_t kBlock = Table::kBlock;
+  constexpr std::size_t kSub = Table::kSub;
+  constexpr int kRunLevels = Table::kRunLevels;
   // Kept in locals while the nodes are read, written through the references once.
   double most = -kInfinity;
   double least = kInfinity;
-  const auto takeNodes = [&](std::size_t from, std::size_t past) {
-    if (t.signKept) {
+  const std::size_t n = t.n;
+  const std::uint32_t* lastOf = t.lastOf.data();
+  const bool signKept = t.signKept;
+  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
+    double up = -kInfinity;
+    double down = kInfinity;
+    if (signKept) {
       // The read's slope is the line's own along every interval outside the stations.
-      past = std::min(past, t.n > 0 ? t.n - 1 : 0);
-      for (std::size_t i = from; i < past; ++i) {
-        if (!t.joined(i)) {
-          most = std::max(most, nodes[i].slope);
-          least = std::min(least, nodes[i].slope);
-        }
+      if (i + 1 < n && lastOf[i] == i) {
+        up = nodes[i].slope;
+        down = up;
       }
-      return;
+    } else {
+      intervalSlopes<Mode>(nodes, i, n, lastOf, up, down);
     }
-    for (std::size_t i = from; i < past; ++i) {
-      double up = 0.0;
-      double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, t.n, t.lastOf.data(), up, down);
-      most = std::max(most, up);
-      least = std::min(least, down);
-    }
+    most = std::max(most, up);
+    least = std::min(least, down);
   };
-  // The whole runs within [from, past) from the table, the nodes either side one by one.
-  const auto take = [&](std::size_t from, std::size_t past) {
-    constexpr std::size_t kSub = Table::kSub;
-    const std::size_t firstSub = (from + kSub - 1) / kSub;
-    const std::size_t pastSub = past / kSub;
-    if (firstSub >= pastSub) {
-      takeNodes(from, past);
-      return;
-    }
-    takeNodes(from, firstSub * kSub);
-    for (std::size_t q = firstSub; q < pastSub; ++q) {
-      most = std::max(most, t.subSlopeHigh[q]);
-      least = std::min(least, t.subSlopeLow[q]);
-    }
-    takeNodes(pastSub * kSub, past);
+  // The whole runs within [lo, hi] are [a, b); the nodes before and after them read one by one,
+  // each index held within them (at lo or hi where they are fewer), as tableExtremes reads them.
+  const std::size_t a = (lo + kSub - 1) / kSub;
+  const std::size_t b = (hi + 1) / kSub;
+  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
+  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
+  const std::size_t afterFrom = std::max(a, b) * kSub;
+  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
+  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
+  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
+    const int k = std::min(static_cast<int>(std::bit_width(q - p)) - 1, kRunLevels - 1);
+    const std::size_t span = std::size_t{1} << k;
+    const double* h = t.subSlopeHigh.data() + static_cast<std::size_t>(k) * t.runs;
+    const double* l = t.subSlopeLow.data() + static_cast<std::size_t>(k) * t.runs;
+    most = std::max({most, h[p], h[q - span]});
+    least = std::min({least, l[p], l[q - span]});
   };
-  const std::size_t loBlock = lo / kBlock;
-  const std::size_t hiBlock = hi / kBlock;
-  if (hiBlock <= loBlock + 1) {
-    take(lo, hi + 1);
-    mostOut = most;
-    leastOut = least;
-    return;
+  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
+  if (b <= a) {
+  } else if (b - a <= (std::size_t{2} << (kRunLevels - 1))) {
+    takeRuns(a, b);
+  } else {
+    const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
+    const std::size_t pastBlock = b / kRunsPerBlock;
+    if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
+    if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
+    if (firstBlock < pastBlock) {
+      const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
+      const std::size_t span = std::size_t{1} << k;
+      const double* h = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * t.blocks;
+      const double* l = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * t.blocks;
+      most = std::max({most, h[firstBlock], h[pastBlock - span]});
+      least = std::min({least, l[firstBlock], l[pastBlock - span]});
+    }
   }
-  take(lo, (loBlock + 1) * kBlock);
-  take(hiBlock * kBlock, hi + 1);
-  const std::size_t first = loBlock + 1;
-  const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
-  const std::size_t span = std::size_t{1} << k;
-  const double* h = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * t.blocks;
-  const double* l = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * t.blocks;
-  most = std::max({most, h[first], h[hiBlock - span]});
-  least = std::min({least, l[first], l[hiBlock - span]});
   mostOut = most;
   leastOut = least;
 }
@@ -560,6 +566,8 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
 
 // The searches read the table through Node records; made here for readers of the table elsewhere.
 template void InfluenceLoaderEngine::RangeTable::extremes<InfluenceLoaderEngine::Node>(
+    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
+template void InfluenceLoaderEngine::RangeTable::slopes<InfluenceLoaderEngine::Node>(
     const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
 
 void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {

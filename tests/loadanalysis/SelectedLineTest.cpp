@@ -732,19 +732,25 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
 }
 
 // The bounds of the exact search take the greatest and the least read of the nodes within an
-// axle's reach from the search's table: for every range of nodes, whatever its length and however
-// it falls on the table's runs and blocks, exactly those of the nodes themselves. One engine
-// takes lines long and short in turn, so a table made over the room of a longer one is read too.
+// axle's reach, and the steepest rise and fall of the read over the intervals after them, from
+// the search's table: for every range of nodes, whatever its length and however it falls on the
+// table's runs and blocks, exactly those of the nodes themselves (no interval within a station
+// or after the last node). One engine takes lines long and short in turn, so a table made over
+// the room of a longer one is read too.
 TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
   std::mt19937 random(180);
   std::uniform_real_distribution<double> ordinate(-5.0, 5.0);
+  std::uniform_real_distribution<double> spacing(0.2, 1.8);
   LongTruck axle = makeTruck("One", {10.0}, {});
   InfluenceLoaderEngine engine;
   engine.setSupportPositions({0.0});
   for (const std::size_t n : {300, 1, 2, 3, 4, 5, 7, 8, 9, 31, 32, 33, 36, 63, 64, 65, 97, 131, 260, 289}) {
     Line line;
+    double x = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-      line.x.push_back(static_cast<double>(i));
+      // Every seventh record a jump: a second record where the one before stands.
+      if (i % 7 != 6) x += spacing(random);
+      line.x.push_back(x);
       line.y.push_back(ordinate(random));
     }
     engine.clearInfluenceLines();
@@ -757,12 +763,21 @@ TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
       ASSERT_TRUE(reads.range.valid);
       const std::size_t count = view.selectedX().size();
       const auto* nodes = reads.nodes.data();
+      const auto& X = view.selectedX();
       for (std::size_t lo = 0; lo < count; ++lo) {
         double high = -std::numeric_limits<double>::infinity();
         double low = std::numeric_limits<double>::infinity();
+        double rise = -std::numeric_limits<double>::infinity();
+        double fall = std::numeric_limits<double>::infinity();
         for (std::size_t hi = lo; hi < count; ++hi) {
           high = std::max(high, nodes[hi].weighted);
           low = std::min(low, nodes[hi].weighted);
+          // Every line the engine selects keeps its sign sought, so an interval's slope is the
+          // line's own; records at one position are one station.
+          if (hi + 1 < count && X[hi + 1] != X[hi]) {
+            rise = std::max(rise, nodes[hi].slope);
+            fall = std::min(fall, nodes[hi].slope);
+          }
           double most = 0.0;
           double least = 0.0;
           reads.range.extremes(nodes, lo, hi, most, least);
@@ -771,6 +786,10 @@ TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
           if (most != signedHigh || least != signedLow)
             FAIL() << count << " nodes, nodes " << lo << " to " << hi << ": " << most << " / " << least
                    << " for " << signedHigh << " / " << signedLow;
+          reads.range.slopes(nodes, lo, hi, most, least);
+          if (most != rise || least != fall)
+            FAIL() << count << " nodes, intervals after nodes " << lo << " to " << hi << ": " << most << " / "
+                   << least << " for " << rise << " / " << fall;
         }
       }
     }
