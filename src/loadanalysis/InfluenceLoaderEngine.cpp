@@ -495,13 +495,16 @@ namespace loader_selection {
 // largest step between records (see refreshWeightedOrdinates). Unweighted, every weight is 1.0,
 // which changes no ordinate: the weights are not read.
 template <bool Weighted, class NodeRecord, class Run>
-void writeNodes(const double* X, const double* Y, const double* weights, std::size_t n, NodeRecord* nodes,
+void writeNodes(const double* X, const double* Y, const std::uint8_t* weights, std::size_t n, NodeRecord* nodes,
                 std::vector<Run>& zeroRuns, double tolerance, double& steepest, double& largestStep) {
   // Held here, not where the caller keeps them: a store to a node could write over those, so each
   // node would store them and read them back.
   double maxSlope = steepest;
   double maxStep = largestStep;
-  const auto weighted = [&](std::size_t i) { return Weighted ? Y[i] * weights[i] : Y[i]; };
+  // A weight of 1 or 0 is the 1.0 or 0.0 it stands for.
+  const auto weighted = [&](std::size_t i) {
+    return Weighted ? Y[i] * static_cast<double>(weights[i]) : Y[i];
+  };
   double w = n == 0 ? 0.0 : weighted(0);
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
@@ -732,7 +735,7 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     }
   }
   const std::vector<double>& X = selectedX();
-  current_.reads.weights.assign(X.size(), 0.0);
+  current_.reads.weights.assign(X.size(), 0);
   std::vector<double> interior;
   if (supportPositions_.size() > 2) {
     for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i)
@@ -743,12 +746,12 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   // each support weights one run of positions: from the first whose difference reaches
   // -halfWidth on while it stays within halfWidth. Only the positions near the supports are read.
   if (halfWidth >= 0.0) {
-    double* weights = current_.reads.weights.data();
+    std::uint8_t* weights = current_.reads.weights.data();
     for (const double support : interior) {
       std::size_t j = static_cast<std::size_t>(
           std::partition_point(X.begin(), X.end(), [&](double x) { return x - support < -halfWidth; }) -
           X.begin());
-      for (; j < X.size() && X[j] - support <= halfWidth; ++j) weights[j] = 1.0;
+      for (; j < X.size() && X[j] - support <= halfWidth; ++j) weights[j] = 1;
     }
   }
   current_.reads.maskedHalfWidth = halfWidth;

@@ -76,8 +76,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> getSelectedPositions() const override { return selectedX(); }
   std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
   std::vector<double> getSelectedWeights() const override {
-    return current_.reads.weightsMasked ? current_.reads.weights
-                                        : std::vector<double>(current_.reads.unitWeights, 1.0);
+    return current_.reads.weightsMasked
+               ? std::vector<double>(current_.reads.weights.begin(), current_.reads.weights.end())
+               : std::vector<double>(current_.reads.unitWeights, 1.0);
   }
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
@@ -347,13 +348,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // nodes of each block (none within a station), and over 2^level blocks.
     LargePageVector<double> slopeBlockHigh;
     LargePageVector<double> slopeBlockLow;
-    // The same four over each run of kSub nodes (the last one: the nodes left), and over 2^level
-    // runs from each run, levels 0 to kRunLevels - 1, runs entries a level: the whole runs of a
-    // range are read in two steps where they are at most twice the widest level, and those
-    // either side of its whole blocks are never more.
-    static constexpr int kRunLevels = 3;
-    static_assert(kBlock / kSub <= std::size_t{2} << (kRunLevels - 1));
-    std::size_t runs = 0;
+    // The same four over each run of kSub nodes (the last one: the nodes left).
     LargePageVector<double> subHigh;
     LargePageVector<double> subLow;
     LargePageVector<double> subSlopeHigh;
@@ -671,9 +666,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // lane reads (its selected positions and ordinates) never makes them. A weighting of no
     // selection reads nothing: made.
     bool made = true;
-    // One weight per selected point under the mask; every other weighting weighs each of its
-    // unitWeights points 1.0, which changes no ordinate, and is read without them.
-    std::vector<double> weights;
+    // One weight per selected point under the mask, 1.0 or 0.0, kept as 1 or 0 (an eighth of the
+    // room); every other weighting weighs each of its unitWeights points 1.0, which changes no
+    // ordinate, and is read without them.
+    std::vector<std::uint8_t> weights;
     std::size_t unitWeights = 0;
     LargePageVector<Node> nodes;
     // Equal cells over the selected positions: each holds the last node at or before its start,

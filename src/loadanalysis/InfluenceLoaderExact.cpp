@@ -395,31 +395,79 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.slopeBlockHigh.resize(entries);
   t.slopeBlockLow.resize(entries);
   const std::size_t runs = (n + RangeTable::kSub - 1) / RangeTable::kSub;
-  t.runs = runs;
-  t.subHigh.resize(RangeTable::kRunLevels * runs);
-  t.subLow.resize(RangeTable::kRunLevels * runs);
-  t.subSlopeHigh.resize(RangeTable::kRunLevels * runs);
-  t.subSlopeLow.resize(RangeTable::kRunLevels * runs);
+  t.subHigh.resize(runs);
+  t.subLow.resize(runs);
+  t.subSlopeHigh.resize(runs);
+  t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
   loader_exact::withMode(lineMode_, [&]<int Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
   loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
-  loader_exact::fillLevels(t.subHigh.data(), t.subLow.data(), runs, RangeTable::kRunLevels);
   loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
-  loader_exact::fillLevels(t.subSlopeHigh.data(), t.subSlopeLow.data(), runs, RangeTable::kRunLevels);
   t.valid = true;
 }
 
 namespace loader_exact {
 
-// RangeTable::slopes for the sign sought fixed: as tableExtremes reads the nodes, the slopes of
-// the intervals after them, each read as intervalSlopes reads it (none after the last node,
-// none within a station), the whole runs and blocks from the table.
+// The greatest of high and the least of low over the nodes lo to hi into up and down: the nodes
+// either side of the whole runs of kSub read one by one (node(i) takes node i), a fixed few of
+// them, each index held within them (at lo or hi where they are fewer); the whole runs from the
+// runs' entries (high and low) where they fill at most a block's worth, a fixed few of them read
+// the same way; more, the runs either side of their whole blocks and the blocks from the blocks'
+// levels. The greatest and the least of a set of values are the same whatever their order and
+// however often each is taken, so no loop's end is left to be guessed.
+template <class Table, class Node>
+[[gnu::always_inline]] inline void takeRange(const Table& t, std::size_t lo, std::size_t hi, const double* high,
+                                             const double* low, const double* blockHigh, const double* blockLow,
+                                             double& up, double& down, const Node& node) {
+  constexpr std::size_t kBlock = Table::kBlock;
+  constexpr std::size_t kSub = Table::kSub;
+  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
+  // The whole runs within [lo, hi] are [a, b); fewer than kSub nodes stand before them and after.
+  const std::size_t a = (lo + kSub - 1) / kSub;
+  const std::size_t b = (hi + 1) / kSub;
+  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
+  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
+  const std::size_t afterFrom = std::max(a, b) * kSub;
+  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
+  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
+  // Runs [p, q), 1 to kRunsPerBlock of them: their own entries, the first few from p on and the
+  // last few up to q, each index held within them.
+  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
+    const std::size_t last = q - p - 1;
+    for (std::size_t k = 0; 2 * k < kRunsPerBlock; ++k) {
+      const std::size_t from = p + std::min(k, last);
+      const std::size_t to = q - 1 - std::min(k, last);
+      up = std::max({up, high[from], high[to]});
+      down = std::min({down, low[from], low[to]});
+    }
+  };
+  if (b <= a) return;
+  if (b - a <= kRunsPerBlock) {
+    takeRuns(a, b);
+    return;
+  }
+  // The runs before the first whole block and after the last, and the blocks between.
+  const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
+  const std::size_t pastBlock = b / kRunsPerBlock;
+  if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
+  if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
+  if (firstBlock < pastBlock) {
+    const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
+    const std::size_t span = std::size_t{1} << k;
+    const double* h = blockHigh + static_cast<std::size_t>(k) * t.blocks;
+    const double* l = blockLow + static_cast<std::size_t>(k) * t.blocks;
+    up = std::max({up, h[firstBlock], h[pastBlock - span]});
+    down = std::min({down, l[firstBlock], l[pastBlock - span]});
+  }
+}
+
+// RangeTable::slopes for the sign sought fixed: the slopes of the intervals after the nodes, each
+// read as intervalSlopes reads it (none after the last node, none within a station).
 template <int Mode, class NodeRecord, class Table>
 void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& mostOut,
                  double& leastOut) {
-  constexpr std::size_t kBlock = Table::kBlock;
-  constexpr std::size_t kSub = Table::kSub;
-  constexpr int kRunLevels = Table::kRunLevels;
   // Kept in locals while the nodes are read, written through the references once.
   double most = -kInfinity;
   double least = kInfinity;
@@ -441,43 +489,8 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
     most = std::max(most, up);
     least = std::min(least, down);
   };
-  // The whole runs within [lo, hi] are [a, b); the nodes before and after them read one by one,
-  // each index held within them (at lo or hi where they are fewer), as tableExtremes reads them.
-  const std::size_t a = (lo + kSub - 1) / kSub;
-  const std::size_t b = (hi + 1) / kSub;
-  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
-  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
-  const std::size_t afterFrom = std::max(a, b) * kSub;
-  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
-  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
-  for (std::size_t k = 0; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
-  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
-  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
-    const int k = std::min(static_cast<int>(std::bit_width(q - p)) - 1, kRunLevels - 1);
-    const std::size_t span = std::size_t{1} << k;
-    const double* h = t.subSlopeHigh.data() + static_cast<std::size_t>(k) * t.runs;
-    const double* l = t.subSlopeLow.data() + static_cast<std::size_t>(k) * t.runs;
-    most = std::max({most, h[p], h[q - span]});
-    least = std::min({least, l[p], l[q - span]});
-  };
-  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
-  if (b <= a) {
-  } else if (b - a <= (std::size_t{2} << (kRunLevels - 1))) {
-    takeRuns(a, b);
-  } else {
-    const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
-    const std::size_t pastBlock = b / kRunsPerBlock;
-    if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
-    if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
-    if (firstBlock < pastBlock) {
-      const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
-      const std::size_t span = std::size_t{1} << k;
-      const double* h = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * t.blocks;
-      const double* l = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * t.blocks;
-      most = std::max({most, h[firstBlock], h[pastBlock - span]});
-      least = std::min({least, l[firstBlock], l[pastBlock - span]});
-    }
-  }
+  takeRange(t, lo, hi, t.subSlopeHigh.data(), t.subSlopeLow.data(), t.slopeBlockHigh.data(),
+            t.slopeBlockLow.data(), most, least, node);
   mostOut = most;
   leastOut = least;
 }
@@ -497,60 +510,15 @@ namespace loader_exact {
 template <int Mode, class NodeRecord, class Table>
 void tableExtremes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
                    double& least) {
-  constexpr std::size_t kBlock = Table::kBlock;
-  constexpr std::size_t kSub = Table::kSub;
-  constexpr int kRunLevels = Table::kRunLevels;
   // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
-  // are read: through the references every step would store and load them again. The greatest
-  // and the least of a set of values are the same whatever their order and however often each
-  // is taken, so every part below reads a fixed number of entries, some of them twice, and no
-  // loop's end is left to be guessed.
+  // are read: through the references every step would store and load them again.
   double up = nodes[lo].weighted;
   double down = up;
   const auto node = [&](std::size_t i) __attribute__((always_inline)) {
     up = std::max(up, nodes[i].weighted);
     down = std::min(down, nodes[i].weighted);
   };
-  // The whole runs of kSub nodes within [lo, hi] are [a, b); fewer than kSub nodes stand before
-  // them and after them, read one by one: lo and up to kSub - 2 after it, hi and up to kSub - 2
-  // before it, each index held within those nodes (at lo or hi where they are fewer).
-  const std::size_t a = (lo + kSub - 1) / kSub;
-  const std::size_t b = (hi + 1) / kSub;
-  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
-  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
-  const std::size_t afterFrom = std::max(a, b) * kSub;
-  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
-  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
-  for (std::size_t k = 1; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
-  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
-  // Runs [p, q), 1 to 2^kRunLevels of them: two entries of one level that cover them.
-  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
-    const int k = std::min(static_cast<int>(std::bit_width(q - p)) - 1, kRunLevels - 1);
-    const std::size_t span = std::size_t{1} << k;
-    const double* h = t.subHigh.data() + static_cast<std::size_t>(k) * t.runs;
-    const double* l = t.subLow.data() + static_cast<std::size_t>(k) * t.runs;
-    up = std::max({up, h[p], h[q - span]});
-    down = std::min({down, l[p], l[q - span]});
-  };
-  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
-  if (b <= a) {
-  } else if (b - a <= (std::size_t{2} << (kRunLevels - 1))) {
-    takeRuns(a, b);
-  } else {
-    // The runs before the first whole block and after the last, and the blocks between.
-    const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
-    const std::size_t pastBlock = b / kRunsPerBlock;
-    if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
-    if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
-    if (firstBlock < pastBlock) {
-      const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
-      const std::size_t span = std::size_t{1} << k;
-      const double* h = t.high.data() + static_cast<std::size_t>(k) * t.blocks;
-      const double* l = t.low.data() + static_cast<std::size_t>(k) * t.blocks;
-      up = std::max({up, h[firstBlock], h[pastBlock - span]});
-      down = std::min({down, l[firstBlock], l[pastBlock - span]});
-    }
-  }
+  takeRange(t, lo, hi, t.subHigh.data(), t.subLow.data(), t.high.data(), t.low.data(), up, down, node);
   most = signedRead<Mode>(up);
   least = signedRead<Mode>(down);
 }
