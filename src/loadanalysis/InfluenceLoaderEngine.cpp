@@ -495,8 +495,9 @@ namespace loader_selection {
 // largest step between records (see refreshWeightedOrdinates). Unweighted, every weight is 1.0,
 // which changes no ordinate: the weights are not read.
 template <bool Weighted, class NodeRecord, class Run>
-void writeNodes(const double* X, const double* Y, const std::uint8_t* weights, std::size_t n, NodeRecord* nodes,
-                std::vector<Run>& zeroRuns, double tolerance, double& steepest, double& largestStep) {
+void writeNodes(const double* X, const double* Y, const std::uint8_t* weights, std::size_t n,
+                NodeRecord* nodes, std::vector<Run>& zeroRuns, double tolerance, double& steepest,
+                double& largestStep) {
   // Held here, not where the caller keeps them: a store to a node could write over those, so each
   // node would store them and read them back.
   double maxSlope = steepest;

@@ -416,9 +416,10 @@ namespace loader_exact {
 // levels. The greatest and the least of a set of values are the same whatever their order and
 // however often each is taken, so no loop's end is left to be guessed.
 template <class Table, class Node>
-[[gnu::always_inline]] inline void takeRange(const Table& t, std::size_t lo, std::size_t hi, const double* high,
-                                             const double* low, const double* blockHigh, const double* blockLow,
-                                             double& up, double& down, const Node& node) {
+[[gnu::always_inline]] inline void takeRange(const Table& t, std::size_t lo, std::size_t hi,
+                                             const double* high, const double* low, const double* blockHigh,
+                                             const double* blockLow, double& up, double& down,
+                                             const Node& node) {
   constexpr std::size_t kBlock = Table::kBlock;
   constexpr std::size_t kSub = Table::kSub;
   constexpr std::size_t kRunsPerBlock = kBlock / kSub;

@@ -868,12 +868,13 @@ TEST(SelectedLineTest, RecordsMakeOneStationExactlyWhereOnlyTheirRoundingTellsTh
           const auto& range = view.reads().range;
           ASSERT_EQ(range.firstOf.size(), count);
           for (std::size_t i = 0; i < count; ++i) {
+            SCOPED_TRACE("record " + std::to_string(i) + " of " + std::to_string(count) + ", pair at " +
+                         std::to_string(at) + ", " + std::to_string(ulps) + " ulps, at " +
+                         std::to_string(origin));
             const bool joinedBefore = i > 0 && ulpsApart(line.x[i - 1], line.x[i]) <= 2.0;
             const bool joinedAfter = i + 1 < count && ulpsApart(line.x[i], line.x[i + 1]) <= 2.0;
-            EXPECT_EQ(range.firstOf[i] != i, joinedBefore)
-                << "record " << i << " of " << count << ", pair at " << at << ", " << ulps << " ulps, at " << origin;
-            EXPECT_EQ(range.lastOf[i] != i, joinedAfter)
-                << "record " << i << " of " << count << ", pair at " << at << ", " << ulps << " ulps, at " << origin;
+            EXPECT_EQ(range.firstOf[i] != i, joinedBefore);
+            EXPECT_EQ(range.lastOf[i] != i, joinedAfter);
           }
         }
       }
