@@ -578,6 +578,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // loadTruck's search from its checks on, into best_: every placement of either direction
   // scoring at least floor; false where none does.
   bool searchBothWays(LongTruck& truck, double floor);
+  // False where the truck's sets read forward (readGroups) show that it is not the same reversed
+  // (LongTruck::isSymmetric): its first and last axles weigh differently.
+  bool mayBeSymmetric() const;
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
   void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,

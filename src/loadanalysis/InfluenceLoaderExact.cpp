@@ -1807,6 +1807,15 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck) {
   return best_;
 }
 
+bool InfluenceLoaderEngine::mayBeSymmetric() const {
+  // Reversed, a truck of one or two sets of axles has its last axle first: where the first and the
+  // last weigh differently, the weights do not read the same both ways.
+  if (numSets_ == 1 && !front_.weights.empty()) return front_.weights.front() == front_.weights.back();
+  if (numSets_ == 2 && !front_.weights.empty() && !rear_.weights.empty())
+    return front_.weights.front() == rear_.weights.back();
+  return true;
+}
+
 bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
   // Without any placement the default record is the answer.
   best_ = TruckResponse();
@@ -1824,7 +1833,7 @@ bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
     best_.truck = &truck;
     best_.forward = true;
   }
-  if (truck.isSymmetric()) return forward.found;
+  if (mayBeSymmetric() && truck.isSymmetric()) return forward.found;
   readGroups(truck, false);
   const ExactBest reversed = searchTruck(forward.found ? forward.score : floor, !forward.found);
   if (reversed.found) {
