@@ -1036,8 +1036,9 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
   heap.clear();
   const double narrowest = std::max(minWidth, loader_exact::kNarrowestTolerances * current_.reads.range.tol);
   std::size_t count = 0;
-  const double top = bound(from, to, count);
-  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to});
+  double part = 0.0;
+  const double top = bound(from, to, count, part);
+  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to, part});
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end());
     const OpenStretch s = heap.back();
@@ -1047,14 +1048,15 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
     if (s.count > loader_exact::kSweptCandidates && s.to - s.from > narrowest && mid > s.from && mid < s.to) {
       for (const auto& [lo, hi] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
-        const double b = bound(lo, hi, k);
+        double p = 0.0;
+        const double b = bound(lo, hi, k, p);
         if (!mayImprove(best, b, lo, floor)) continue;
-        heap.push_back({b, k, lo, hi});
+        heap.push_back({b, k, lo, hi, p});
         std::push_heap(heap.begin(), heap.end());
       }
       continue;
     }
-    sweep(s.from, s.to);
+    sweep(s.from, s.to, s.part);
   }
 }
 
@@ -1069,7 +1071,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   };
   searchStretches(
       singleHeap_,
-      [&](double a, double b, std::size_t& count) {
+      [&](double a, double b, std::size_t& count, double&) {
         const double bound = scoreBound(set, a, b, &count) + set.slack;
         // The linear bound only where the plain one does not settle the stretch, and near the
         // leaves, where the stretch is narrow enough for it to tell.
@@ -1079,7 +1081,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
         linearBound(set, a, b, start, rise);
         return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
       },
-      [&](double a, double b) {
+      [&](double a, double b, double) {
         knots.clear();
         sweepSet(set, a, b, knots);
         for (const Knot& k : knots) {
@@ -1265,8 +1267,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return engine.carriedLead(knots, carried, x);
   }
 
-  // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
-  double bound(double lo, double hi, std::size_t& count) const {
+  // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates;
+  // the front set's plain bound over the stretch too, where frontOut is given.
+  double bound(double lo, double hi, std::size_t& count, double* frontOut = nullptr) const {
     // Whatever bound is returned, a caller only asks whether it may improve on the best (a stretch
     // that cannot is dropped), and orders those that may by it: a stretch left out by a looser
     // bound than the plain one is left out by the plain one too (a sum rounds no lower for a
@@ -1274,6 +1277,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     // over the window a range query per axle: that is read only where the caps leave the stretch in.
     std::size_t frontCount = 0;
     const double frontPart = engine.scoreBound(front, lo, hi, &frontCount);
+    if (frontOut != nullptr) *frontOut = frontPart;
     double rearCap = rearAnywhere;
     if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
     if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
@@ -1411,11 +1415,12 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // while the middles asked for hold fewer candidates than the whole line, then read from the
   // rear set's knots over all its leads. A search whose stretches stay near one place of a long
   // line never sweeps all of it; one that asks for many middles sweeps it once.
-  ExactBest middleOf(double from, double to, double lo, double hi) {
+  // frontPart is the front set's plain bound over the stretch (scoreBound), as its bound read it.
+  ExactBest middleOf(double frontPart, double lo, double hi) {
     if (!allRearMade) {
       middleCandidates += engine.candidatesWithin(rear, lo, hi);
       if (middleCandidates <= engine.selectedX().size() * rear.group->offsets.size()) {
-        const double frontBound = engine.scoreBound(front, from, to, nullptr) + slack;
+        const double frontBound = frontPart + slack;
         return engine.searchSingle(rear, lo, hi, false, false, (best.found ? best.score : floor) - frontBound);
       }
     }
@@ -1425,11 +1430,11 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
   // best is found once (middleOf); only the knots at the window's two ends, which leave it and
   // enter it as x1 rises, are swept.
-  void sweepNarrow(double lo, double hi) {
+  void sweepNarrow(double lo, double hi, double frontPart) {
     far.clear();
     engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
     engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
-    const ExactBest middle = middleOf(lo, hi, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
+    const ExactBest middle = middleOf(frontPart, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
     std::vector<std::size_t>& farBest = engine.window_;
     farBest.resize(far.size());
@@ -1532,7 +1537,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     }
   }
 
-  void sweep(double lo, double hi) {
+  // frontPart: the front set's plain bound over the stretch, as its bound read it.
+  void sweep(double lo, double hi, double frontPart) {
     sweeping = {lo, hi};
     // A stretch bounded before the rear set was swept whole may be settled now.
     if (allRearMade) {
@@ -1543,7 +1549,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     R.clear();
     engine.sweepSet(front, lo, hi, F);
     if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) {
-      sweepNarrow(lo, hi);
+      sweepNarrow(lo, hi, frontPart);
       countSwept(F.size() + R.size() + far.size());
       return;
     }
@@ -1565,7 +1571,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     heap.clear();
     std::size_t count = 0;
     heap.push_back({engine.scoreBound(rear, rear.offBefore, rear.offAfter, &count) + rear.slack, count,
-                    rear.offBefore, rear.offAfter});
+                    rear.offBefore, rear.offAfter, 0.0});
     for (int split = 0; split < kAnywhereSplits; ++split) {
       const OpenStretch& top = heap.front();
       const double mid = top.from + 0.5 * (top.to - top.from);
@@ -1575,7 +1581,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       heap.pop_back();
       for (const auto& [a, b] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
-        heap.push_back({engine.scoreBound(rear, a, b, &k) + rear.slack, k, a, b});
+        heap.push_back({engine.scoreBound(rear, a, b, &k) + rear.slack, k, a, b, 0.0});
         std::push_heap(heap.begin(), heap.end());
       }
     }
@@ -1587,8 +1593,12 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     const double from = std::min(front.offBefore, rear.offBefore + dMin);
     const double to = std::max(front.offAfter, rear.offAfter + dMax);
     engine.searchStretches(
-        engine.pairHeap_, [this](double lo, double hi, std::size_t& count) { return bound(lo, hi, count); },
-        [this](double lo, double hi) { sweep(lo, hi); }, from, to, floor, best, 0.0);
+        engine.pairHeap_,
+        [this](double lo, double hi, std::size_t& count, double& frontPart) {
+          return bound(lo, hi, count, &frontPart);
+        },
+        [this](double lo, double hi, double frontPart) { sweep(lo, hi, frontPart); }, from, to, floor, best,
+        0.0);
     return best;
   }
 };
