@@ -1572,6 +1572,14 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     std::size_t count = 0;
     heap.push_back({engine.scoreBound(rear, rear.offBefore, rear.offAfter, &count) + rear.slack, count,
                     rear.offBefore, rear.offAfter, 0.0});
+    // A set of one axle needs no split: its bound over all its leads is its best read over every
+    // node (or nothing, off the line's ends), and of any split some stretch puts the axle on the
+    // node of that read (the first one off the line's start) while none reads more. The splits
+    // would end at the first bound to the bit.
+    if (rear.group->offsets.size() == 1) {
+      rearAnywhere = heap.front().bound;
+      return;
+    }
     for (int split = 0; split < kAnywhereSplits; ++split) {
       const OpenStretch& top = heap.front();
       const double mid = top.from + 0.5 * (top.to - top.from);
