@@ -649,6 +649,47 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.reachKept = false;
 }
 
+namespace loader_exact {
+
+// One side of RangeTable::extremes: the greatest (Most) or the least raw read of nodes lo to hi,
+// read from the same entries of the table in the same way, the other side left out. A bound needs
+// one side of each axle: the one its weight counts for the score.
+template <bool Most, class NodeRecord, class Table>
+double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi) {
+  constexpr std::size_t kBlock = Table::kBlock;
+  constexpr std::size_t kSub = Table::kSub;
+  const auto keep = [](double a, double b) { return Most ? std::max(a, b) : std::min(a, b); };
+  const double* runs = Most ? t.subHigh.data() : t.subLow.data();
+  const std::size_t loBlock = lo / kBlock;
+  const std::size_t hiBlock = hi / kBlock;
+  double v = nodes[lo].weighted;
+  // The nodes of [from, past), whole runs from the table.
+  const auto take = [&](std::size_t from, std::size_t past) {
+    const std::size_t firstRun = (from + kSub - 1) / kSub;
+    const std::size_t pastRun = past / kSub;
+    std::size_t i = from;
+    if (firstRun < pastRun) {
+      for (; i < firstRun * kSub; ++i) v = keep(v, nodes[i].weighted);
+      for (std::size_t q = firstRun; q < pastRun; ++q) v = keep(v, runs[q]);
+      i = pastRun * kSub;
+    }
+    for (; i < past; ++i) v = keep(v, nodes[i].weighted);
+  };
+  take(lo + 1, loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock);
+  if (loBlock != hiBlock) {
+    take(hiBlock * kBlock, hi + 1);
+    if (hiBlock > loBlock + 1) {
+      const std::size_t first = loBlock + 1;
+      const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+      const std::size_t span = std::size_t{1} << k;
+      const double* level = (Most ? t.high.data() : t.low.data()) + static_cast<std::size_t>(k) * t.blocks;
+      v = keep(v, keep(level[first], level[hiBlock - span]));
+    }
+  }
+  return v;
+}
+
+}  // namespace loader_exact
 
 double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, double to,
                                          std::size_t* candidates) const {
@@ -679,16 +720,16 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     set.reachPast[j] = past;
     const std::size_t lo = first > 0 ? first - 1 : 0;
     const std::size_t hi = std::min(past, n - 1);
-    double most = 0.0;
-    double least = 0.0;
-    t.extremes(current_.reads.nodes.data(), lo, hi, most, least);
-    // Off an end of the line, or at it, the axle may read nothing.
-    if (a <= X[0] + gap || b >= X[n - 1] - gap) {
-      most = std::max(most, 0.0);
-      least = std::min(least, 0.0);
-    }
+    // The greatest read where the weight counts for the score, else the least (the sign part of a
+    // read never falls as the read rises).
     const double w = set.scoreWeights[j];
-    bound += w >= 0.0 ? w * most : w * least;
+    const Node* nodes = current_.reads.nodes.data();
+    double read =
+        loader_exact::signedReadIn(t.mode, w >= 0.0 ? loader_exact::rangeRead<true>(t, nodes, lo, hi)
+                                                    : loader_exact::rangeRead<false>(t, nodes, lo, hi));
+    // Off an end of the line, or at it, the axle may read nothing.
+    if (a <= X[0] + gap || b >= X[n - 1] - gap) read = w >= 0.0 ? std::max(read, 0.0) : std::min(read, 0.0);
+    bound += w * read;
     // The nodes within reach: the candidates, give or take the ones at the tolerance.
     count += past - first;
   }
