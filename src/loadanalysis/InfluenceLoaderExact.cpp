@@ -1301,6 +1301,15 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     loader_exact::knotValueAt(knots, x, tol, i, before, after);
   }
 
+  // Where valueAt leaves the reading's place i, without the reads.
+  static void moveOn(const LargePageVector<Knot>& knots, int carried, double x, double tol, std::size_t& i) {
+    if (carried >= 0) {
+      i = static_cast<std::size_t>(carried);
+      return;
+    }
+    while (i < knots.size() && knots[i].lead < x - tol) ++i;
+  }
+
   // The rear lead recorded for a vertex at x of the rear set's knots: x, unless the vertex carries a
   // knot that x lies farther from than a knot's tolerance (the rounding of adding the spacing and
   // taking it off again), whose own lead it is then.
@@ -1481,6 +1490,26 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     farBest.resize(far.size());
     for (std::size_t i = far.size(); i-- > 0;)
       farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
+    // The most the rear set adds at any vertex: the best side of each of its knots made here and
+    // the middle's best. A read between two knots lies between theirs but for the rounding of
+    // the interpolation, a few units in the last place of the largest knot; a vertex whose front
+    // read and this fall short of the best by more than that and the sums' rounding (margin)
+    // holds nothing that makes or ties it, and its rear reads are passed over (their places still
+    // move on as a read moves them).
+    double rearMost = middle.found ? middle.score : -kInfinity;
+    double rearSize = middle.found ? std::fabs(middle.score) : 0.0;
+    for (const LargePageVector<Knot>* knots : {&R, &far}) {
+      for (const Knot& k : *knots) {
+        rearMost = std::max(rearMost, bestSide(k));
+        rearSize = std::max({rearSize, std::fabs(k.before), std::fabs(k.after)});
+      }
+    }
+    const auto fallsShort = [&](double f) {
+      constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
+      return best.found && (f + rearMost) + kMargin * (std::fabs(f) + rearSize) +
+                                   std::numeric_limits<double>::denorm_min() <
+                               best.score;
+    };
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
@@ -1495,6 +1524,18 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
+      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
+      for (; added < R.size() && R[added].lead < e - tol; ++added)
+        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
+          nearFound = true;
+          nearBest = added;
+        }
+      const double f = std::max(fb, fa);
+      if (fallsShort(f)) {
+        moveOn(R, v.near, e, knotTol, ei);
+        moveOn(far, v.far, s, knotTol, si);
+        continue;
+      }
       const double eLead = leadOf(R, v.near, e);
       const double sLead = leadOf(far, v.far, s);
       double eb = 0.0;
@@ -1503,13 +1544,6 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       double sb = 0.0;
       double sa = 0.0;
       valueAt(far, v.far, s, knotTol, si, sb, sa);
-      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
-      for (; added < R.size() && R[added].lead < e - tol; ++added)
-        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
-          nearFound = true;
-          nearBest = added;
-        }
-      const double f = std::max(fb, fa);
       consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb);
       consider(fa + sa, x1, sLead, true, true);
       if (fp < far.size()) {
