@@ -1477,6 +1477,39 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return middleBest(lo, hi);
   }
 
+  // The most the rear set adds at any vertex of a sweep: the best side of each of its knots made
+  // for the sweep (near, and far where given) and the middle's best where found; and the largest
+  // size of those. A read between two knots lies between theirs but for the rounding of the
+  // interpolation (t within [0, 1]), two units in the last place of the larger at most.
+  struct RearMost {
+    double most;
+    double size;
+  };
+  static RearMost rearMostOf(const LargePageVector<Knot>& near, const LargePageVector<Knot>* farKnots,
+                             const ExactBest& middle) {
+    RearMost r{middle.found ? middle.score : -kInfinity, middle.found ? std::fabs(middle.score) : 0.0};
+    for (const LargePageVector<Knot>* knots : {&near, farKnots}) {
+      if (knots == nullptr) continue;
+      for (const Knot& k : *knots) {
+        r.most = std::max(r.most, bestSide(k));
+        r.size = std::max({r.size, std::fabs(k.before), std::fabs(k.after)});
+      }
+    }
+    return r;
+  }
+
+  // Whether a vertex whose front read is at most f holds no total that makes or ties the best:
+  // f and the rear set's most fall short of it by more than 16 epsilon of their size, which
+  // covers the interpolation's rounding and the sums'. Its rear reads are then passed over, and
+  // the places of the readings moved on as a read moves them (moveOn), so that every later
+  // vertex reads as before.
+  bool fallsShort(const RearMost& rearMost, double f) const {
+    constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
+    return best.found && (f + rearMost.most) + kMargin * (std::fabs(f) + rearMost.size) +
+                                 std::numeric_limits<double>::denorm_min() <
+                             best.score;
+  }
+
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
   // best is found once (middleOf); only the knots at the window's two ends, which leave it and
   // enter it as x1 rises, are swept.
@@ -1490,26 +1523,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     farBest.resize(far.size());
     for (std::size_t i = far.size(); i-- > 0;)
       farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
-    // The most the rear set adds at any vertex: the best side of each of its knots made here and
-    // the middle's best. A read between two knots lies between theirs but for the rounding of
-    // the interpolation, a few units in the last place of the largest knot; a vertex whose front
-    // read and this fall short of the best by more than that and the sums' rounding (margin)
-    // holds nothing that makes or ties it, and its rear reads are passed over (their places still
-    // move on as a read moves them).
-    double rearMost = middle.found ? middle.score : -kInfinity;
-    double rearSize = middle.found ? std::fabs(middle.score) : 0.0;
-    for (const LargePageVector<Knot>* knots : {&R, &far}) {
-      for (const Knot& k : *knots) {
-        rearMost = std::max(rearMost, bestSide(k));
-        rearSize = std::max({rearSize, std::fabs(k.before), std::fabs(k.after)});
-      }
-    }
-    const auto fallsShort = [&](double f) {
-      constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
-      return best.found && (f + rearMost) + kMargin * (std::fabs(f) + rearSize) +
-                                   std::numeric_limits<double>::denorm_min() <
-                               best.score;
-    };
+    const RearMost rearMost = rearMostOf(R, &far, middle);
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
@@ -1531,7 +1545,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           nearBest = added;
         }
       const double f = std::max(fb, fa);
-      if (fallsShort(f)) {
+      if (fallsShort(rearMost, f)) {
         moveOn(R, v.near, e, knotTol, ei);
         moveOn(far, v.far, s, knotTol, si);
         continue;
@@ -1571,6 +1585,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
+    const RearMost rearMost = rearMostOf(R, nullptr, ExactBest());
     for (const Vertex& v : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
       const double x1 = v.lead;
       double fb = 0.0;
@@ -1578,6 +1593,19 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
+      if (!fixed) {
+        while (added < R.size() && R[added].lead < e - tol) {
+          const double v = bestSide(R[added]);
+          while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
+          queue.push_back(added++);
+        }
+        while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
+      }
+      if (fallsShort(rearMost, std::max(fb, fa))) {
+        moveOn(R, v.near, e, knotTol, ei);
+        if (!fixed) moveOn(R, v.far, s, knotTol, si);
+        continue;
+      }
       const double eLead = leadOf(R, v.near, e);
       const double sLead = leadOf(R, v.far, s);
       double eb = 0.0;
@@ -1589,12 +1617,6 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         consider(fa + ea, x1, eLead, true, true);
         continue;
       }
-      while (added < R.size() && R[added].lead < e - tol) {
-        const double v = bestSide(R[added]);
-        while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
-        queue.push_back(added++);
-      }
-      while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       double sb = 0.0;
       double sa = 0.0;
       valueAt(R, v.far, s, knotTol, si, sb, sa);
