@@ -1477,17 +1477,17 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return middleBest(lo, hi);
   }
 
-  // The most the rear set adds at any vertex of a sweep: the best side of each of its knots made
-  // for the sweep (near, and far where given) and the middle's best where found; and the largest
-  // size of those. A read between two knots lies between theirs but for the rounding of the
+  // The most a set adds at any vertex of a sweep: the best side of each of its knots made for
+  // the sweep (near, and far where given) and the middle's best where found; and the largest size
+  // of those. A read between two knots lies between theirs but for the rounding of the
   // interpolation (t within [0, 1]), two units in the last place of the larger at most.
-  struct RearMost {
+  struct SetMost {
     double most;
     double size;
   };
-  static RearMost rearMostOf(const LargePageVector<Knot>& near, const LargePageVector<Knot>* farKnots,
-                             const ExactBest& middle) {
-    RearMost r{middle.found ? middle.score : -kInfinity, middle.found ? std::fabs(middle.score) : 0.0};
+  static SetMost mostOf(const LargePageVector<Knot>& near, const LargePageVector<Knot>* farKnots,
+                        const ExactBest& middle) {
+    SetMost r{middle.found ? middle.score : -kInfinity, middle.found ? std::fabs(middle.score) : 0.0};
     for (const LargePageVector<Knot>* knots : {&near, farKnots}) {
       if (knots == nullptr) continue;
       for (const Knot& k : *knots) {
@@ -1503,11 +1503,18 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // covers the interpolation's rounding and the sums'. Its rear reads are then passed over, and
   // the places of the readings moved on as a read moves them (moveOn), so that every later
   // vertex reads as before.
-  bool fallsShort(const RearMost& rearMost, double f) const {
+  bool fallsShort(const SetMost& rearMost, double f) const {
     constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
     return best.found && (f + rearMost.most) + kMargin * (std::fabs(f) + rearMost.size) +
                                  std::numeric_limits<double>::denorm_min() <
                              best.score;
+  }
+
+  // What the front set reads at most at any vertex of the stretch being swept (its knots F): their
+  // best side and the interpolation's rounding.
+  double frontMost() const {
+    const SetMost f = mostOf(F, nullptr, ExactBest());
+    return f.most + 4.0 * std::numeric_limits<double>::epsilon() * f.size;
   }
 
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
@@ -1523,7 +1530,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     farBest.resize(far.size());
     for (std::size_t i = far.size(); i-- > 0;)
       farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
-    const RearMost rearMost = rearMostOf(R, &far, middle);
+    const SetMost rearMost = mostOf(R, &far, middle);
+    // No vertex can make or tie the best where the front set's most cannot.
+    if (fallsShort(rearMost, frontMost())) return;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
@@ -1585,7 +1594,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
-    const RearMost rearMost = rearMostOf(R, nullptr, ExactBest());
+    const SetMost rearMost = mostOf(R, nullptr, ExactBest());
+    // No vertex can make or tie the best where the front set's most cannot.
+    if (fallsShort(rearMost, frontMost())) return;
     for (const Vertex& v : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
       const double x1 = v.lead;
       double fb = 0.0;
