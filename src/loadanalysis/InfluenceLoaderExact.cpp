@@ -1465,13 +1465,23 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // while the middles asked for hold fewer candidates than the whole line, then read from the
   // rear set's knots over all its leads. A search whose stretches stay near one place of a long
   // line never sweeps all of it; one that asks for many middles sweeps it once.
-  // frontPart is the front set's plain bound over the stretch (scoreBound), as its bound read it.
-  ExactBest middleOf(double frontPart, double lo, double hi) {
+  // frontPart is the front set's plain bound over the stretch (scoreBound), as its bound read it,
+  // and front what the front set reads at most at its vertices (frontMost). A middle below the
+  // best by more than front and the sums' rounding makes no total that makes or ties it: the
+  // search leaves it out (a floor leaves out what scores below it and changes nothing else).
+  ExactBest middleOf(double frontPart, double front, double lo, double hi) {
     if (!allRearMade) {
       middleCandidates += engine.candidatesWithin(rear, lo, hi);
       if (middleCandidates <= engine.selectedX().size() * rear.group->offsets.size()) {
         const double frontBound = frontPart + slack;
-        return engine.searchSingle(rear, lo, hi, false, false, (best.found ? best.score : floor) - frontBound);
+        double needed = (best.found ? best.score : floor) - frontBound;
+        if (best.found) {
+          constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
+          needed =
+              std::max(needed, (best.score - front) - (kMargin * (std::fabs(front) + std::fabs(best.score)) +
+                                                       std::numeric_limits<double>::denorm_min()));
+        }
+        return engine.searchSingle(rear, lo, hi, false, false, needed);
       }
     }
     return middleBest(lo, hi);
@@ -1524,7 +1534,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     far.clear();
     engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
     engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
-    const ExactBest middle = middleOf(frontPart, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
+    const double front = frontMost();
+    const ExactBest middle = middleOf(frontPart, front, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
     std::vector<std::size_t>& farBest = engine.window_;
     farBest.resize(far.size());
@@ -1532,7 +1543,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
     const SetMost rearMost = mostOf(R, &far, middle);
     // No vertex can make or tie the best where the front set's most cannot.
-    if (fallsShort(rearMost, frontMost())) return;
+    if (fallsShort(rearMost, front)) return;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
