@@ -271,7 +271,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // wherever some axle stands on a node of the selected line: its extreme is reached with an axle
   // on a node. Each search below takes the candidates of a stretch of lead positions in order,
   // and skips a stretch only where a bound on every placement in it (each axle's best read over
-  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
+  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer. A
+  // two-set sweep leaves out the reads of a vertex only where what its sets' knots read at most
+  // (and the rounding of reads between them and of the sums) falls short of the best.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
   // Reads follow the line exactly: records that only the rounding of their own coordinates tells

@@ -2,7 +2,9 @@
 // the position of its lead axle, with a break wherever some axle stands on a node: its extreme is
 // reached, or approached from one side, with an axle on a node. The search reads the set afresh at
 // every such lead (each axle keeps its place on the line from one to the next), and passes over a
-// stretch of leads only where a bound shows that it cannot hold a better placement.
+// stretch of leads only where a bound shows that it cannot hold a better placement; a two-set
+// sweep passes over a vertex's rear reads (or all its vertices, or a middle below a floor) only
+// where the most its sets' knots read, with their rounding, cannot make or tie the best.
 #include <algorithm>
 #include <bit>
 #include <cmath>
