@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/LargePages.h"
+
 namespace {
 
 // The working lists given back by sealed stores, for the thread's next stores: a few, as many as
@@ -59,13 +61,13 @@ LiveResponseStore::View LiveResponseStore::lists() const {
 LiveResponseStore::Sealed LiveResponseStore::copyOf(const Sealed& sealed) {
   Sealed copy;
   if (sealed.bytes == 0) return copy;
-  copy.block = std::make_unique_for_overwrite<std::byte[]>(sealed.bytes);
+  copy.own = std::make_unique_for_overwrite<std::byte[]>(sealed.bytes);
   copy.bytes = sealed.bytes;
-  std::memcpy(copy.block.get(), sealed.block.get(), sealed.bytes);
+  std::memcpy(copy.own.get(), sealed.block(), sealed.bytes);
   // The same places in the copy's block.
   const auto moved = [&](const auto* p) {
     using T = std::remove_cv_t<std::remove_pointer_t<decltype(p)>>;
-    return reinterpret_cast<const T*>(copy.block.get() + (reinterpret_cast<const std::byte*>(p) - sealed.block.get()));
+    return reinterpret_cast<const T*>(copy.own.get() + (reinterpret_cast<const std::byte*>(p) - sealed.block()));
   };
   copy.view = sealed.view;
   copy.view.numbers = moved(sealed.view.numbers);
@@ -328,7 +330,7 @@ void LiveResponseStore::readValues(std::size_t entry, std::vector<double>& truck
   for (std::size_t i = 0; i < at.lanes.size; ++i) laneValues[i] = l.lanes[at.lanes.at + i].value;
 }
 
-void LiveResponseStore::seal() {
+void LiveResponseStore::seal(large_pages::BlockArena* arena) {
   if (!building_) return;
   // Each list allocated once at its size; the working lists go to the thread's next store.
   const Lists& l = building_->lists;
@@ -338,11 +340,12 @@ void LiveResponseStore::seal() {
                             l.lanes.size() * sizeof(Lane) + l.entries.size() * sizeof(Entry) +
                             l.flags.size() * sizeof(int);
   kept_ = Sealed();
+  std::byte* block = nullptr;
   if (bytes != 0) {
-    kept_.block = std::make_unique_for_overwrite<std::byte[]>(bytes);
+    if (arena != nullptr) block = (kept_.onPage = arena->take(bytes)).get();
+    if (block == nullptr) block = (kept_.own = std::make_unique_for_overwrite<std::byte[]>(bytes)).get();
     kept_.bytes = bytes;
   }
-  std::byte* block = kept_.block.get();
   std::size_t at = 0;
   View& view = kept_.view;
   // The lists of eight-byte alignment first, so that none needs room before it.

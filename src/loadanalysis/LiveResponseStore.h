@@ -11,6 +11,9 @@
 
 class LaneLoad;
 class LongTruck;
+namespace large_pages {
+class BlockArena;
+}
 
 // The truck and lane records a live-load result keeps for the report, list by list, kept compact:
 // a long bridge keeps millions of them until the analysis is closed. Each record's lists of
@@ -40,8 +43,10 @@ class LiveResponseStore {
   // The values alone of the two lists kept under the number, as read would give them.
   void readValues(std::size_t entry, std::vector<double>& truckValues, std::vector<double>& laneValues) const;
   std::size_t size() const { return lists().entryCount; }
-  // Once the last list is added: drops what finds equal lists and the room left over.
-  void seal();
+  // Once the last list is added: drops what finds equal lists and the room left over. The lists
+  // kept go into a block of the arena where one is given (many stores sealed one after another
+  // share its pages), else into a block of their own on the heap.
+  void seal(large_pages::BlockArena* arena = nullptr);
   void clear();
   // What the store holds, its own size not counted.
   std::size_t heldBytes() const;
@@ -96,21 +101,28 @@ class LiveResponseStore {
     std::size_t entryCount = 0;
   };
   // A sealed store's lists in one block of their exact size, the lists of eight-byte alignment
-  // first: one allocation per store where there were five, and no room between them.
+  // first: one block per store where there were five, and no room between them. The block is the
+  // store's own on the heap, or one of many on a page of an arena, which it keeps while it lives.
   struct Sealed {
-    std::unique_ptr<std::byte[]> block;
+    std::unique_ptr<std::byte[]> own;
+    std::shared_ptr<std::byte> onPage;
     std::size_t bytes = 0;
     View view;
     Sealed() = default;
     // Moved from, a store holds nothing.
     Sealed(Sealed&& other) noexcept
-        : block(std::move(other.block)), bytes(std::exchange(other.bytes, 0)), view(std::exchange(other.view, {})) {}
+        : own(std::move(other.own)),
+          onPage(std::move(other.onPage)),
+          bytes(std::exchange(other.bytes, 0)),
+          view(std::exchange(other.view, {})) {}
     Sealed& operator=(Sealed&& other) noexcept {
-      block = std::move(other.block);
+      own = std::move(other.own);
+      onPage = std::move(other.onPage);
       bytes = std::exchange(other.bytes, 0);
       view = std::exchange(other.view, {});
       return *this;
     }
+    const std::byte* block() const { return own ? own.get() : onPage.get(); }
   };
   // The lists kept so far, found by the hash of their bytes until sealed: open addressing over a
   // table of a power of two slots, at most half full (an empty slot has no figures: empty lists

@@ -333,7 +333,8 @@ void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool afresh) {
 }
 
 void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
-                                           std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo) {
+                                           std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo,
+                                           large_pages::BlockArena* records) {
   failures.resize(searches.size());
   // Every vehicle at the point searches the point's lines.
   LineHashes hashes;
@@ -389,7 +390,7 @@ void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& s
   }
   for (std::size_t v = 0; v < searches.size(); ++v) {
     if (failures[v] || !selections[v]) continue;
-    searches[v]->envelopes_.seal();
+    searches[v]->envelopes_.seal(records);
     searches[v]->dropPlan();
   }
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/LargePages.h"
 #include "loadanalysis/LiveResponseStore.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
@@ -291,6 +292,69 @@ TEST(LiveResponseStoreTest, ASealedStoreCopiedOrMovedReadsItsListsWhenTheOrigina
   assigned.seal();
   EXPECT_EQ(assigned.size(), 3u);
   expectHolds(moved);
+}
+
+// The stores of an analysis sealed one after another into one arena, as the points' searches seal
+// theirs, many to a page: each reads its own lists after the arena and the stores sealed beside it
+// are gone, and a copy reads them after the store itself is gone.
+TEST(LiveResponseStoreTest, StoresSealedIntoAnArenaReadTheirListsWhenTheArenaIsGone) {
+  LongTruck truck;
+  LaneLoad lane;
+  const auto trucksOf = [&](int store) {
+    return std::vector<TruckResponse>{truckAt(&truck, 0.5 * store, 1.0), truckAt(&truck, 60.0, -0.25 * store)};
+  };
+  const auto lanesOf = [&](int store) {
+    std::vector<double> starts;
+    std::vector<double> ends;
+    for (int k = 0; k < 40; ++k) {
+      starts.push_back(store + 100.0 * k);
+      ends.push_back(store + 100.0 * k + 50.0);
+    }
+    return std::vector<LaneResponse>{laneOver(&lane, starts, ends, 1.0 + store)};
+  };
+  const auto expectHolds = [&](const LiveResponseStore& store, int which) {
+    SCOPED_TRACE(which);
+    ASSERT_EQ(store.size(), 2u);
+    for (std::size_t e = 0; e < 2; ++e) {
+      std::vector<TruckResponse> trucks;
+      std::vector<LaneResponse> lanes;
+      store.read(e, trucks, lanes);
+      const std::vector<TruckResponse> added = trucksOf(which + static_cast<int>(e));
+      ASSERT_EQ(trucks.size(), added.size());
+      for (std::size_t k = 0; k < added.size(); ++k) expectSame(trucks[k], added[k]);
+      ASSERT_EQ(lanes.size(), 1u);
+      expectSame(lanes[0], lanesOf(which + static_cast<int>(e))[0]);
+    }
+  };
+  auto arena = std::make_unique<large_pages::BlockArena>();
+  // Enough stores that most of them share pages of the arena.
+  constexpr int kStores = 6000;
+  std::vector<LiveResponseStore> stores(kStores);
+  for (int s = 0; s < kStores; ++s) {
+    LiveResponseStore& store = stores[static_cast<std::size_t>(s)];
+    store.add(trucksOf(s), lanesOf(s));
+    store.add(trucksOf(s + 1), lanesOf(s + 1));
+    store.seal(arena.get());
+  }
+  ASSERT_GE(arena->pagesMapped(), 2u);
+  LiveResponseStore copy = stores[kStores - 2];
+  arena.reset();
+  // Every other store let go: those left beside them on their pages still read their own.
+  for (int s = 0; s < kStores; s += 2) stores[static_cast<std::size_t>(s)].clear();
+  for (int s = 1; s < kStores; s += 2) expectHolds(stores[static_cast<std::size_t>(s)], s);
+  stores.clear();
+  expectHolds(copy, kStores - 2);
+  // A store sealed into an arena and given more lists keeps them all.
+  copy.add(trucksOf(kStores), lanesOf(kStores));
+  copy.seal();
+  ASSERT_EQ(copy.size(), 3u);
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+  copy.read(0, trucks, lanes);
+  expectSame(trucks[1], trucksOf(kStores - 2)[1]);
+  copy.read(2, trucks, lanes);
+  expectSame(trucks[0], trucksOf(kStores)[0]);
+  expectSame(lanes[0], lanesOf(kStores)[0]);
 }
 
 }  // namespace
