@@ -56,23 +56,35 @@ class LiveResponseStore {
     std::uint32_t at = 0;
     std::uint32_t size = 0;
   };
+  // A list's slice with one of its record's flags in the top bit of its length (a list is
+  // shorter than 2^31 figures): a record is its figures and its lists, with no room for flags of
+  // its own (a long bridge keeps millions of records).
+  struct FlaggedSlice {
+    static constexpr std::uint32_t kFlag = std::uint32_t{1} << 31;
+    std::uint32_t at = 0;
+    std::uint32_t sizeAndFlag = 0;
+    FlaggedSlice() = default;
+    FlaggedSlice(Slice slice, bool flag) : at(slice.at), sizeAndFlag(slice.size | (flag ? kFlag : 0)) {}
+    Slice slice() const { return Slice{at, sizeAndFlag & ~kFlag}; }
+    bool flag() const { return (sizeAndFlag & kFlag) != 0; }
+  };
   struct Truck {
     LongTruck* truck = nullptr;
     double value = 0.0;
     double factor = 1.0;
-    Slice responses;
-    Slice positions;
+    // Flagged with forward.
+    FlaggedSlice responses;
+    // Flagged with factored.
+    FlaggedSlice positions;
     Slice counted;
-    bool forward = true;
-    bool factored = false;
   };
   struct Lane {
     LaneLoad* lane = nullptr;
     double value = 0.0;
     double factor = 1.0;
-    Slice starts;
+    // Flagged with factored.
+    FlaggedSlice starts;
     Slice ends;
-    bool factored = false;
   };
   struct Entry {
     Slice trucks;
@@ -100,29 +112,36 @@ class LiveResponseStore {
     std::size_t laneCount = 0;
     std::size_t entryCount = 0;
   };
+  // How many items of each list a sealed store keeps.
+  struct Counts {
+    std::uint32_t numbers = 0;
+    std::uint32_t flags = 0;
+    std::uint32_t trucks = 0;
+    std::uint32_t lanes = 0;
+    std::uint32_t entries = 0;
+  };
   // A sealed store's lists in one block of their exact size, the lists of eight-byte alignment
-  // first: one block per store where there were five, and no room between them. The block is the
-  // store's own on the heap, or one of many on a page of an arena, which it keeps while it lives.
+  // first: one block per store where there were five, and no room between them; their places
+  // follow from their counts. The block is the store's own on the heap, or one of many on a page
+  // of an arena, which it keeps while it lives.
   struct Sealed {
     std::unique_ptr<std::byte[]> own;
     std::shared_ptr<std::byte> onPage;
-    std::size_t bytes = 0;
-    View view;
+    Counts counts;
     Sealed() = default;
     // Moved from, a store holds nothing.
     Sealed(Sealed&& other) noexcept
-        : own(std::move(other.own)),
-          onPage(std::move(other.onPage)),
-          bytes(std::exchange(other.bytes, 0)),
-          view(std::exchange(other.view, {})) {}
+        : own(std::move(other.own)), onPage(std::move(other.onPage)), counts(std::exchange(other.counts, {})) {}
     Sealed& operator=(Sealed&& other) noexcept {
       own = std::move(other.own);
       onPage = std::move(other.onPage);
-      bytes = std::exchange(other.bytes, 0);
-      view = std::exchange(other.view, {});
+      counts = std::exchange(other.counts, {});
       return *this;
     }
-    const std::byte* block() const { return own ? own.get() : onPage.get(); }
+    std::byte* block() const { return own ? own.get() : onPage.get(); }
+    std::size_t bytes() const;
+    // The lists where they lie in the block.
+    View view() const;
   };
   // The lists kept so far, found by the hash of their bytes until sealed: open addressing over a
   // table of a power of two slots, at most half full (an empty slot has no figures: empty lists

@@ -73,7 +73,8 @@ LaneResponse laneOver(LaneLoad* lane, std::vector<double> starts, std::vector<do
 
 // A case's lists as the live loads keep them: the other components on the first one's placement
 // and stretches, the records with the allowance factored; and lists that differ only in a sign
-// bit, a NaN's payload or a flag, in a figure of a record or in the record itself.
+// bit, a NaN's payload or a flag, in a figure of a record or in the record itself, and records of
+// no figures that differ in their flags alone.
 TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   LongTruck truck;
   LaneLoad lane;
@@ -102,13 +103,19 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   flagged.factored = true;
   LaneResponse otherFactor = flagged;
   otherFactor.factor = std::nextafter(1.0, 2.0);
+  // Records of no figures: their flags are all that tells them apart.
+  TruckResponse emptyBackwardFactored;
+  emptyBackwardFactored.forward = false;
+  emptyBackwardFactored.factored = true;
+  LaneResponse emptyFactored;
+  emptyFactored.factored = true;
 
   const std::vector<std::vector<TruckResponse>> truckLists = {
       {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first},
-      {zero, other}, {minusZero, other}, {backward, other}, {first, other}};
+      {zero, other}, {minusZero, other}, {backward, other}, {first, other}, {TruckResponse(), emptyBackwardFactored}};
   const std::vector<std::vector<LaneResponse>> laneLists = {
       {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches},
-      {flagged}, {otherFactor}, {stretches}, {stretches, flagged}};
+      {flagged}, {otherFactor}, {stretches}, {stretches, flagged}, {LaneResponse(), emptyFactored}};
   LiveResponseStore store;
   for (std::size_t i = 0; i < truckLists.size(); ++i) EXPECT_EQ(store.add(truckLists[i], laneLists[i]), i);
   store.seal();
