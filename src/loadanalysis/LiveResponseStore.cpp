@@ -232,7 +232,8 @@ LiveResponseStore::Slice LiveResponseStore::keepRecords(std::vector<T>& pool, Fo
   const auto words = [](const T& r) {
     if constexpr (std::is_same_v<T, Truck>)
       return recordWords(r.truck, r.value, r.factor, sliceWord(r.responses.at, r.responses.sizeAndFlag),
-                         sliceWord(r.positions.at, r.positions.sizeAndFlag), sliceWord(r.counted.at, r.counted.size));
+                         sliceWord(r.positions.at, r.positions.sizeAndFlag),
+                         sliceWord(r.counted.at, r.counted.sizeAndFlag));
     else
       return recordWords(r.lane, r.value, r.factor, sliceWord(r.starts.at, r.starts.sizeAndFlag),
                          sliceWord(r.ends.at, r.ends.size), 0);
@@ -260,6 +261,15 @@ LiveResponseStore::Slice LiveResponseStore::keepRecords(std::vector<T>& pool, Fo
   return slice;
 }
 
+bool LiveResponseStore::scaledBy(const double* unscaled, std::size_t count, double factor,
+                                 const std::vector<double>& figures) {
+  if (figures.size() != count) return false;
+  // Read back as they are made: each figure times the factor, so compared by their bits.
+  for (std::size_t i = 0; i < count; ++i)
+    if (std::bit_cast<std::uint64_t>(unscaled[i] * factor) != std::bit_cast<std::uint64_t>(figures[i])) return false;
+  return true;
+}
+
 template <class T>
 std::vector<T> LiveResponseStore::listOf(const T* pool, Slice slice) {
   if (slice.size == 0) return {};
@@ -270,15 +280,23 @@ std::size_t LiveResponseStore::add(const std::vector<TruckResponse>& trucks, con
   Builder& b = builder();
   Lists& l = b.lists;
   Entry entry;
+  // The records added just before, whose responses a factored record's may be, scaled.
+  const Slice before = l.entries.empty() ? Slice{} : l.entries.back().trucks;
   const std::size_t firstTruck = l.trucks.size();
-  for (const TruckResponse& response : trucks) {
+  for (std::size_t k = 0; k < trucks.size(); ++k) {
+    const TruckResponse& response = trucks[k];
     Truck kept;
     kept.truck = response.truck;
     kept.value = response.value;
     kept.factor = response.factor;
-    kept.responses = FlaggedSlice(keep(l.numbers, b.numbersFound, response.axleResponses), response.forward);
+    const Slice unscaled =
+        response.factored && k < before.size ? l.trucks[before.at + k].responses.slice() : Slice{};
+    const bool scaled = unscaled.size != 0 && !l.trucks[before.at + k].counted.flag() &&
+                        scaledBy(l.numbers.data() + unscaled.at, unscaled.size, response.factor, response.axleResponses);
+    kept.responses = FlaggedSlice(scaled ? unscaled : keep(l.numbers, b.numbersFound, response.axleResponses),
+                                  response.forward);
     kept.positions = FlaggedSlice(keep(l.numbers, b.numbersFound, response.axlePositions), response.factored);
-    kept.counted = keep(l.flags, b.flagsFound, response.axleCounted);
+    kept.counted = FlaggedSlice(keep(l.flags, b.flagsFound, response.axleCounted), scaled);
     l.trucks.push_back(kept);
   }
   // The lists of records kept once too: the lanes of a case with the allowance and without are
@@ -314,8 +332,10 @@ void LiveResponseStore::read(std::size_t entry, std::vector<TruckResponse>& truc
     response.forward = kept.responses.flag();
     response.value = kept.value;
     response.axleResponses = listOf(l.numbers, kept.responses.slice());
+    if (kept.counted.flag())
+      for (double& figure : response.axleResponses) figure *= kept.factor;
     response.axlePositions = listOf(l.numbers, kept.positions.slice());
-    response.axleCounted = listOf(l.flags, kept.counted);
+    response.axleCounted = listOf(l.flags, kept.counted.slice());
     response.factored = kept.positions.flag();
     response.factor = kept.factor;
   }

@@ -35,7 +35,10 @@ class LiveResponseStore {
   LiveResponseStore(const LiveResponseStore& other);
   LiveResponseStore& operator=(const LiveResponseStore& other);
 
-  // Keeps the two lists under one number, counted from 0.
+  // Keeps the two lists under one number, counted from 0. A factored truck record whose
+  // responses are, figure for figure and bit for bit, those of the record at its place in the
+  // lists added just before times its factor keeps none of its own (add the unfactored lists
+  // first).
   std::size_t add(const std::vector<TruckResponse>& trucks, const std::vector<LaneResponse>& lanes);
   // Replaces the caller's lists by those kept under the number; a number never given leaves them
   // as they were.
@@ -76,7 +79,9 @@ class LiveResponseStore {
     FlaggedSlice responses;
     // Flagged with factored.
     FlaggedSlice positions;
-    Slice counted;
+    // Flagged where responses are the figures of another record that this one's are, each times
+    // factor (a factored record kept beside its unfactored one).
+    FlaggedSlice counted;
   };
   struct Lane {
     LaneLoad* lane = nullptr;
@@ -179,6 +184,8 @@ class LiveResponseStore {
   static Slice keepRecords(std::vector<T>& pool, Found& found, std::size_t start);
   template <class T>
   static std::vector<T> listOf(const T* pool, Slice slice);
+  // Whether figures are the count figures from unscaled each times factor, bit for bit.
+  static bool scaledBy(const double* unscaled, std::size_t count, double factor, const std::vector<double>& figures);
   // The lists as they stand: the working ones while the store is filled, else the sealed ones.
   View lists() const;
   // A copy of the sealed lists in a block of its own.

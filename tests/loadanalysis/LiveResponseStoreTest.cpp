@@ -364,4 +364,63 @@ TEST(LiveResponseStoreTest, StoresSealedIntoAnArenaReadTheirListsWhenTheArenaIsG
   expectSame(lanes[0], lanesOf(kStores)[0]);
 }
 
+// A case's records with the allowance follow those without: where a factored record's responses
+// are those of the record at its place before, each times its factor, they are kept once; every
+// list reads back as added, bit for bit, whether its figures were kept once or not (a factor that
+// rounds, a sign of zero, a NaN, a placement of its own, a record factored twice).
+TEST(LiveResponseStoreTest, FactoredResponsesOfTheRecordsAddedBeforeAreKeptOnceAndReadBackBitForBit) {
+  LongTruck truck;
+  const auto factoredBy = [](TruckResponse response, double factor) {
+    response.applyFactor(factor);
+    return response;
+  };
+  TruckResponse bare = truckAt(&truck, 60.0, 1.0);
+  bare.axleResponses = {0.1, -0.0, 7.3, std::numeric_limits<double>::quiet_NaN()};
+  bare.axlePositions = {60.0, 46.0, 32.0, 18.0};
+  bare.axleCounted = {1, 0, 1, 1};
+  const TruckResponse elsewhere = truckAt(&truck, 20.0, 0.5);
+  const double factor = 1.33;
+  TruckResponse offByAnUlp = factoredBy(bare, factor);
+  offByAnUlp.axleResponses[2] = std::nextafter(offByAnUlp.axleResponses[2], 0.0);
+  const TruckResponse twice = factoredBy(factoredBy(bare, factor), factor);
+
+  const std::vector<std::vector<TruckResponse>> lists = {
+      {bare, elsewhere},
+      // Both records the ones before factored: kept once each.
+      {factoredBy(bare, factor), factoredBy(elsewhere, factor)},
+      // Factored again, of records kept once: kept on their own.
+      {factoredBy(factoredBy(bare, factor), factor)},
+      {bare, elsewhere, bare},
+      // A figure an ulp off, another placement, a record beyond those before.
+      {offByAnUlp, factoredBy(truckAt(&truck, 21.0, 0.5), factor), factoredBy(bare, factor)},
+      {bare},
+      {twice},
+  };
+  LiveResponseStore store;
+  for (const auto& list : lists) store.add(list, {});
+  store.seal();
+  ASSERT_EQ(store.size(), lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    store.read(i, trucks, lanes);
+    ASSERT_EQ(trucks.size(), lists[i].size());
+    for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(trucks[k], lists[i][k]);
+  }
+
+  // The factored figures cost nothing where they are kept once: the same lists with the second
+  // list's responses unlike any other keep two lists' figures more.
+  LiveResponseStore apart;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    std::vector<TruckResponse> list = lists[i];
+    if (i == 1)
+      for (TruckResponse& response : list) response.axleResponses.back() = 12345.0;
+    apart.add(list, {});
+  }
+  apart.seal();
+  EXPECT_EQ(apart.heldBytes(),
+            store.heldBytes() + (bare.axleResponses.size() + elsewhere.axleResponses.size()) * sizeof(double));
+}
+
 }  // namespace
