@@ -60,15 +60,15 @@ namespace large_pages {
 // the system one fault where its small pages would cost 512 of them. A block lives while the
 // pointer to it or a copy lives, the arena gone or not; a page goes back to the system with its
 // last block. The first kHeapFirst bytes are left to the heap (an arena that keeps little maps
-// nothing: a large page is all in memory from its first write), and so is a block larger than
-// kLargestFromPage. When the arena moves on to a new page, and when it goes, the rest of the page
+// nothing: a large page is all in memory from its first write; its holder tells it what is to
+// come, below), and so is a block larger than kLargestFromPage. When the arena moves on to a new page, and when it goes, the rest of the page
 // it leaves is given back in whole small pages: what it holds beyond its blocks is the rest of
 // one page at most, and less where its holder tells it how much more to expect (a page is mapped
 // only for a page's worth of blocks to come). Blocks may be taken on several threads at once.
 class BlockArena {
  public:
   static constexpr std::size_t kPage = std::size_t{2} << 20;
-  static constexpr std::size_t kHeapFirst = kPage;
+  static constexpr std::size_t kHeapFirst = std::size_t{256} << 10;
   static constexpr std::size_t kLargestFromPage = std::size_t{64} << 10;
 
   BlockArena() = default;
