@@ -82,9 +82,12 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   // with the selection, no other weighting reads them on (none is valid now, and each has its
   // cells pointed again before it is read).
   if (readsLineCells(current_.reads)) {
+    // So do the lines' stations: the table is made again from the selection's copy of them.
+    current_.reads.range.valid = false;
     if (keepCurrent) {
       current_.cells.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
       current_.reads.cellStarts = current_.cells;
+      current_.stations = lineCells_.stations;
       current_.cellsMade = true;
       current_.cellOrigin = current_.reads.cellOrigin;
       current_.cellsPerLength = current_.reads.cellsPerLength;
@@ -492,13 +495,16 @@ namespace loader_selection {
 // largest step between records (see refreshWeightedOrdinates). Unweighted, every weight is 1.0,
 // which changes no ordinate: the weights are not read.
 template <bool Weighted, class NodeRecord, class Run>
-void writeNodes(const double* X, const double* Y, const double* weights, std::size_t n, NodeRecord* nodes,
+void writeNodes(const double* X, const double* Y, const std::uint8_t* weights, std::size_t n, NodeRecord* nodes,
                 std::vector<Run>& zeroRuns, double tolerance, double& steepest, double& largestStep) {
   // Held here, not where the caller keeps them: a store to a node could write over those, so each
   // node would store them and read them back.
   double maxSlope = steepest;
   double maxStep = largestStep;
-  const auto weighted = [&](std::size_t i) { return Weighted ? Y[i] * weights[i] : Y[i]; };
+  // A weight of 1 or 0 is the 1.0 or 0.0 it stands for.
+  const auto weighted = [&](std::size_t i) {
+    return Weighted ? Y[i] * static_cast<double>(weights[i]) : Y[i];
+  };
   double w = n == 0 ? 0.0 : weighted(0);
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
@@ -585,12 +591,14 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
 }
 
 void InfluenceLoaderEngine::makeReadIndex() {
-  // The cells depend on the selected positions alone: both weightings of a selection read the
-  // same, made at the first of them, and every whole line of the lines the lines' own.
+  // The cells depend on the selected positions alone, and so do the stations: both weightings of
+  // a selection read the same, made at the first of them, and every whole line of the lines the
+  // lines' own.
   Weighting& reads = current_.reads;
   if (current_.viewsLine) {
     if (!lineCells_.valid) {
       buildReadIndex(lineCells_.starts, lineCells_.origin, lineCells_.perLength);
+      setStationTolerances(lineCells_.stations);
       lineCells_.valid = true;
     }
     reads.cellStarts = lineCells_.starts;
@@ -600,6 +608,7 @@ void InfluenceLoaderEngine::makeReadIndex() {
   }
   if (!current_.cellsMade) {
     buildReadIndex(current_.cells, current_.cellOrigin, current_.cellsPerLength);
+    setStationTolerances(current_.stations);
     current_.cellsMade = true;
   }
   reads.cellStarts = current_.cells;
@@ -677,9 +686,12 @@ void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, dou
   // covers what a node takes on all but the long gaps (four cells per node on average, a few
   // more or less node by node), so the loop after it is hardly ever entered, and its test hardly
   // ever guessed wrong.
+  // The origin and the width read from locals: the caller's could stand among the cells written.
+  const double origin = cellOrigin;
+  const double perLength = cellsPerLength;
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
-    const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
+    const double reach = (X[r + 1] - origin) * perLength;
     // Within [0, cells] and a little past it: converted as a signed count, which needs no test
     // of the top bit as an unsigned conversion does.
     const std::size_t end =
@@ -723,7 +735,7 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     }
   }
   const std::vector<double>& X = selectedX();
-  current_.reads.weights.assign(X.size(), 0.0);
+  current_.reads.weights.assign(X.size(), 0);
   std::vector<double> interior;
   if (supportPositions_.size() > 2) {
     for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i)
@@ -734,12 +746,12 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   // each support weights one run of positions: from the first whose difference reaches
   // -halfWidth on while it stays within halfWidth. Only the positions near the supports are read.
   if (halfWidth >= 0.0) {
-    double* weights = current_.reads.weights.data();
+    std::uint8_t* weights = current_.reads.weights.data();
     for (const double support : interior) {
       std::size_t j = static_cast<std::size_t>(
           std::partition_point(X.begin(), X.end(), [&](double x) { return x - support < -halfWidth; }) -
           X.begin());
-      for (; j < X.size() && X[j] - support <= halfWidth; ++j) weights[j] = 1.0;
+      for (; j < X.size() && X[j] - support <= halfWidth; ++j) weights[j] = 1;
     }
   }
   current_.reads.maskedHalfWidth = halfWidth;

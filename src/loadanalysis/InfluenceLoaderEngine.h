@@ -76,8 +76,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> getSelectedPositions() const override { return selectedX(); }
   std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
   std::vector<double> getSelectedWeights() const override {
-    return current_.reads.weightsMasked ? current_.reads.weights
-                                        : std::vector<double>(current_.reads.unitWeights, 1.0);
+    return current_.reads.weightsMasked
+               ? std::vector<double>(current_.reads.weights.begin(), current_.reads.weights.end())
+               : std::vector<double>(current_.reads.unitWeights, 1.0);
   }
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
@@ -288,6 +289,20 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // read rises), so nothing is kept node by node but the few steps at stations; what a range
   // needs of the nodes either side of its whole blocks is read from the runs of kSub nodes the
   // blocks are cut into, and the nodes beside those from the nodes themselves.
+  //
+  // Which records make one station and the tolerances of the leads at them depend on the selected
+  // positions alone: they are decided once for the positions (setStationTolerances), with the
+  // read index, and every table over those positions reads them where they stand: a selection's
+  // under either weighting, and every whole line's the lines' own.
+  struct Stations {
+    std::vector<std::uint32_t> firstOf;
+    std::vector<std::uint32_t> lastOf;
+    std::vector<std::uint32_t> nearRecords;
+    double tol = 0.0;
+    std::vector<double> tols;
+    double knotTol = 0.0;
+    double gap = 0.0;
+  };
   struct RangeTable {
     static constexpr std::size_t kBlock = 32;
     // Each block in runs of kSub nodes: a range's nodes either side of its whole blocks are read
@@ -298,17 +313,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // The line mode the table was made for: the sign sought.
     live_search::LineMode mode = live_search::LineMode::positivePart;
     // Which records make one station, record by record: the first and the last record of the
-    // station that holds each (setStationTolerances).
-    std::vector<std::uint32_t> firstOf;
-    std::vector<std::uint32_t> lastOf;
+    // station that holds each (setStationTolerances; the Stations of the positions, read where
+    // they stand).
+    std::span<const std::uint32_t> firstOf;
+    std::span<const std::uint32_t> lastOf;
     // The records that stand within twice that rounding of the one before (setStationTolerances):
     // the later records of every station are among them, and so the steps of the read.
-    std::vector<std::uint32_t> nearRecords;
+    std::span<const std::uint32_t> nearRecords;
     // A lead within tolAt(i) of where an axle reaches the station of record i stands on it: tol,
     // or where stations stand closer than four times that, a quarter of the way to the nearest
     // (tols, empty where every station has tol). No lead stands on two stations.
     double tol = 0.0;
-    std::vector<double> tols;
+    std::span<const double> tols;
     double tolAt(std::size_t i) const { return tols.empty() ? tol : tols[i]; }
     // The least of the stations' tolerances: how near a knot's lead a lead stands on the knot.
     double knotTol = 0.0;
@@ -522,7 +538,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<std::size_t> window_;
   std::vector<std::size_t> queue_;
   void buildRangeTable();
-  void setStationTolerances(RangeTable& t) const;
+  // Decides the stations of the selected positions into t.
+  void setStationTolerances(Stations& t) const;
   // The first and the last record of the station that holds node i, as decided once per selection.
   long stationFirst(long i) const { return current_.reads.range.firstOf[static_cast<std::size_t>(i)]; }
   long stationLast(long i) const { return current_.reads.range.lastOf[static_cast<std::size_t>(i)]; }
@@ -659,9 +676,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // lane reads (its selected positions and ordinates) never makes them. A weighting of no
     // selection reads nothing: made.
     bool made = true;
-    // One weight per selected point under the mask; every other weighting weighs each of its
-    // unitWeights points 1.0, which changes no ordinate, and is read without them.
-    std::vector<double> weights;
+    // One weight per selected point under the mask, 1.0 or 0.0, kept as 1 or 0 (an eighth of the
+    // room); every other weighting weighs each of its unitWeights points 1.0, which changes no
+    // ordinate, and is read without them.
+    std::vector<std::uint8_t> weights;
     std::size_t unitWeights = 0;
     LargePageVector<Node> nodes;
     // Equal cells over the selected positions: each holds the last node at or before its start,
@@ -722,8 +740,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     Weighting reads;
     Weighting other;
     // The cells of the read index over the engine's own extraction, read by both weightings, made
-    // at the first weighting's reads (cellsMade) with where they start and their width.
+    // at the first weighting's reads (cellsMade) with where they start and their width, and with
+    // them the stations of its positions, which both weightings' tables read.
     LargePageVector<int> cells;
+    Stations stations;
     bool cellsMade = false;
     double cellOrigin = 0.0;
     double cellsPerLength = 0.0;
@@ -794,6 +814,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   struct LineCells {
     bool valid = false;
     LargePageVector<int> starts;
+    // And the stations of the lines' positions, which the table of every whole line reads.
+    Stations stations;
     double origin = 0.0;
     double perLength = 0.0;
   };

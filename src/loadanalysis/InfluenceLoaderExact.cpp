@@ -98,18 +98,25 @@ using loader_exact::kInfinity;
 
 namespace loader_exact {
 
-// signedRead for a mode known only when the line is read.
-inline double signedReadIn(live_search::LineMode mode, double v) {
+// f.operator()<Mode>() for a line mode known only when the line is read: 0 positive part, 1
+// negative part, 2 whole line, 3 a mode that counts no sign.
+template <class F>
+[[gnu::always_inline]] inline decltype(auto) withMode(live_search::LineMode mode, F&& f) {
   switch (mode) {
     case live_search::LineMode::positivePart:
-      return signedRead<0>(v);
+      return f.template operator()<0>();
     case live_search::LineMode::negativePart:
-      return signedRead<1>(v);
+      return f.template operator()<1>();
     case live_search::LineMode::wholeLine:
-      return signedRead<2>(v);
+      return f.template operator()<2>();
     default:
-      return signedRead<3>(v);
+      return f.template operator()<3>();
   }
+}
+
+// signedRead for a mode known only when the line is read.
+inline double signedReadIn(live_search::LineMode mode, double v) {
+  return withMode(mode, [&]<int Mode>() { return signedRead<Mode>(v); });
 }
 
 // The steepest rise (up) and fall (down) of the read with the sign sought along the interval
@@ -255,11 +262,13 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
 
 }  // namespace loader_exact
 
-void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
+void InfluenceLoaderEngine::setStationTolerances(Stations& t) const {
   // Records stand at one station when only the rounding of their own coordinates tells them apart:
   // at most kStationUlps units in the last place of the larger apart (records at one position, a
-  // jump, among them), wherever the line's other records lie. Decided here once per selection,
-  // record by record, so that the search finds a station's ends in one step and never by value.
+  // jump, among them), wherever the line's other records lie. Decided here once per selected
+  // positions (a selection's, which its tables under either weighting read, or the lines' own,
+  // which every whole line's table reads), record by record, so that the search finds a
+  // station's ends in one step and never by value.
   //
   // A lead stands on a station when it lies within the station's tolerance of where an axle
   // reaches it. A lead x - o is one rounding off (half a unit in the last place of the lead, at
@@ -366,10 +375,19 @@ void InfluenceLoaderEngine::buildRangeTable() {
   // stations summed, for the linear bounds. The vectors keep their capacity from one selection
   // to the next: every entry read is written here.
   const std::size_t n = selectedX().size();
+  makeReads();
   RangeTable& t = current_.reads.range;
   t.n = n;
   t.mode = lineMode_;
-  setStationTolerances(t);
+  // The stations of the selected positions, decided with their read index (makeReadIndex).
+  const Stations& stations = current_.viewsLine ? lineCells_.stations : current_.stations;
+  t.firstOf = stations.firstOf;
+  t.lastOf = stations.lastOf;
+  t.nearRecords = stations.nearRecords;
+  t.tol = stations.tol;
+  t.tols = stations.tols;
+  t.knotTol = stations.knotTol;
+  t.gap = stations.gap;
   const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
   t.blocks = blocks;
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
@@ -384,20 +402,7 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.subSlopeHigh.resize(runs);
   t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
-  switch (lineMode_) {
-    case live_search::LineMode::positivePart:
-      loader_exact::fillRangeTable<0>(nodes, n, t);
-      break;
-    case live_search::LineMode::negativePart:
-      loader_exact::fillRangeTable<1>(nodes, n, t);
-      break;
-    case live_search::LineMode::wholeLine:
-      loader_exact::fillRangeTable<2>(nodes, n, t);
-      break;
-    default:
-      loader_exact::fillRangeTable<3>(nodes, n, t);
-      break;
-  }
+  loader_exact::withMode(lineMode_, [&]<int Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
   loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
   loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
   t.valid = true;
@@ -405,68 +410,89 @@ void InfluenceLoaderEngine::buildRangeTable() {
 
 namespace loader_exact {
 
-// RangeTable::slopes for the sign sought fixed: the intervals either side of the whole blocks
-// read one by one, the blocks from the table.
+// The greatest of high and the least of low over the nodes lo to hi into up and down: the nodes
+// either side of the whole runs of kSub read one by one (node(i) takes node i), a fixed few of
+// them, each index held within them (at lo or hi where they are fewer); the whole runs from the
+// runs' entries (high and low) where they fill at most a block's worth, a fixed few of them read
+// the same way; more, the runs either side of their whole blocks and the blocks from the blocks'
+// levels. The greatest and the least of a set of values are the same whatever their order and
+// however often each is taken, so no loop's end is left to be guessed.
+template <class Table, class Node>
+[[gnu::always_inline]] inline void takeRange(const Table& t, std::size_t lo, std::size_t hi, const double* high,
+                                             const double* low, const double* blockHigh, const double* blockLow,
+                                             double& up, double& down, const Node& node) {
+  constexpr std::size_t kBlock = Table::kBlock;
+  constexpr std::size_t kSub = Table::kSub;
+  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
+  // The whole runs within [lo, hi] are [a, b); fewer than kSub nodes stand before them and after.
+  const std::size_t a = (lo + kSub - 1) / kSub;
+  const std::size_t b = (hi + 1) / kSub;
+  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
+  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
+  const std::size_t afterFrom = std::max(a, b) * kSub;
+  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
+  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
+  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
+  // Runs [p, q), 1 to kRunsPerBlock of them: their own entries, the first few from p on and the
+  // last few up to q, each index held within them.
+  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
+    const std::size_t last = q - p - 1;
+    for (std::size_t k = 0; 2 * k < kRunsPerBlock; ++k) {
+      const std::size_t from = p + std::min(k, last);
+      const std::size_t to = q - 1 - std::min(k, last);
+      up = std::max({up, high[from], high[to]});
+      down = std::min({down, low[from], low[to]});
+    }
+  };
+  if (b <= a) return;
+  if (b - a <= kRunsPerBlock) {
+    takeRuns(a, b);
+    return;
+  }
+  // The runs before the first whole block and after the last, and the blocks between.
+  const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
+  const std::size_t pastBlock = b / kRunsPerBlock;
+  if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
+  if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
+  if (firstBlock < pastBlock) {
+    const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
+    const std::size_t span = std::size_t{1} << k;
+    const double* h = blockHigh + static_cast<std::size_t>(k) * t.blocks;
+    const double* l = blockLow + static_cast<std::size_t>(k) * t.blocks;
+    up = std::max({up, h[firstBlock], h[pastBlock - span]});
+    down = std::min({down, l[firstBlock], l[pastBlock - span]});
+  }
+}
+
+// RangeTable::slopes for the sign sought fixed: the slopes of the intervals after the nodes, each
+// read as intervalSlopes reads it (none after the last node, none within a station).
 template <int Mode, class NodeRecord, class Table>
 void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& mostOut,
                  double& leastOut) {
-  constexpr std::size_t kBlock = Table::kBlock;
   // Kept in locals while the nodes are read, written through the references once.
   double most = -kInfinity;
   double least = kInfinity;
-  const auto takeNodes = [&](std::size_t from, std::size_t past) {
-    if (t.signKept) {
+  const std::size_t n = t.n;
+  const std::uint32_t* lastOf = t.lastOf.data();
+  const bool signKept = t.signKept;
+  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
+    double up = -kInfinity;
+    double down = kInfinity;
+    if (signKept) {
       // The read's slope is the line's own along every interval outside the stations.
-      past = std::min(past, t.n > 0 ? t.n - 1 : 0);
-      for (std::size_t i = from; i < past; ++i) {
-        if (!t.joined(i)) {
-          most = std::max(most, nodes[i].slope);
-          least = std::min(least, nodes[i].slope);
-        }
+      if (i + 1 < n && lastOf[i] == i) {
+        up = nodes[i].slope;
+        down = up;
       }
-      return;
+    } else {
+      intervalSlopes<Mode>(nodes, i, n, lastOf, up, down);
     }
-    for (std::size_t i = from; i < past; ++i) {
-      double up = 0.0;
-      double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, t.n, t.lastOf.data(), up, down);
-      most = std::max(most, up);
-      least = std::min(least, down);
-    }
+    most = std::max(most, up);
+    least = std::min(least, down);
   };
-  // The whole runs within [from, past) from the table, the nodes either side one by one.
-  const auto take = [&](std::size_t from, std::size_t past) {
-    constexpr std::size_t kSub = Table::kSub;
-    const std::size_t firstSub = (from + kSub - 1) / kSub;
-    const std::size_t pastSub = past / kSub;
-    if (firstSub >= pastSub) {
-      takeNodes(from, past);
-      return;
-    }
-    takeNodes(from, firstSub * kSub);
-    for (std::size_t q = firstSub; q < pastSub; ++q) {
-      most = std::max(most, t.subSlopeHigh[q]);
-      least = std::min(least, t.subSlopeLow[q]);
-    }
-    takeNodes(pastSub * kSub, past);
-  };
-  const std::size_t loBlock = lo / kBlock;
-  const std::size_t hiBlock = hi / kBlock;
-  if (hiBlock <= loBlock + 1) {
-    take(lo, hi + 1);
-    mostOut = most;
-    leastOut = least;
-    return;
-  }
-  take(lo, (loBlock + 1) * kBlock);
-  take(hiBlock * kBlock, hi + 1);
-  const std::size_t first = loBlock + 1;
-  const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
-  const std::size_t span = std::size_t{1} << k;
-  const double* h = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * t.blocks;
-  const double* l = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * t.blocks;
-  most = std::max({most, h[first], h[hiBlock - span]});
-  least = std::min({least, l[first], l[hiBlock - span]});
+  takeRange(t, lo, hi, t.subSlopeHigh.data(), t.subSlopeLow.data(), t.slopeBlockHigh.data(),
+            t.slopeBlockLow.data(), most, least, node);
   mostOut = most;
   leastOut = least;
 }
@@ -476,65 +502,43 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
 template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
                                                double& least) const {
-  switch (mode) {
-    case live_search::LineMode::positivePart:
-      return loader_exact::tableSlopes<0>(*this, nodes, lo, hi, most, least);
-    case live_search::LineMode::negativePart:
-      return loader_exact::tableSlopes<1>(*this, nodes, lo, hi, most, least);
-    case live_search::LineMode::wholeLine:
-      return loader_exact::tableSlopes<2>(*this, nodes, lo, hi, most, least);
-    default:
-      return loader_exact::tableSlopes<3>(*this, nodes, lo, hi, most, least);
-  }
+  loader_exact::withMode(
+      mode, [&]<int Mode>() { loader_exact::tableSlopes<Mode>(*this, nodes, lo, hi, most, least); });
 }
+
+namespace loader_exact {
+
+// RangeTable::extremes for the sign sought fixed.
+template <int Mode, class NodeRecord, class Table>
+void tableExtremes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
+                   double& least) {
+  // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
+  // are read: through the references every step would store and load them again.
+  double up = nodes[lo].weighted;
+  double down = up;
+  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
+    up = std::max(up, nodes[i].weighted);
+    down = std::min(down, nodes[i].weighted);
+  };
+  takeRange(t, lo, hi, t.subHigh.data(), t.subLow.data(), t.high.data(), t.low.data(), up, down, node);
+  most = signedRead<Mode>(up);
+  least = signedRead<Mode>(down);
+}
+
+}  // namespace loader_exact
 
 template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
                                                  double& most, double& least) const {
-  // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
-  // are read: through the references every step would store and load them again.
-  const std::size_t loBlock = lo / kBlock;
-  const std::size_t hiBlock = hi / kBlock;
-  double up = nodes[lo].weighted;
-  double down = up;
-  // The nodes of [from, past), whole runs from the table.
-  const auto take = [&](std::size_t from, std::size_t past) {
-    const std::size_t firstSub = (from + kSub - 1) / kSub;
-    const std::size_t pastSub = past / kSub;
-    std::size_t i = from;
-    if (firstSub < pastSub) {
-      for (; i < firstSub * kSub; ++i) {
-        up = std::max(up, nodes[i].weighted);
-        down = std::min(down, nodes[i].weighted);
-      }
-      for (std::size_t q = firstSub; q < pastSub; ++q) {
-        up = std::max(up, subHigh[q]);
-        down = std::min(down, subLow[q]);
-      }
-      i = pastSub * kSub;
-    }
-    for (; i < past; ++i) {
-      up = std::max(up, nodes[i].weighted);
-      down = std::min(down, nodes[i].weighted);
-    }
-  };
-  take(lo + 1, loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock);
-  if (loBlock != hiBlock) {
-    // From the start of hi's block to hi, and the blocks between.
-    take(hiBlock * kBlock, hi + 1);
-    if (hiBlock > loBlock + 1) {
-      const std::size_t first = loBlock + 1;
-      const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
-      const std::size_t span = std::size_t{1} << k;
-      const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
-      const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
-      up = std::max({up, h[first], h[hiBlock - span]});
-      down = std::min({down, l[first], l[hiBlock - span]});
-    }
-  }
-  most = loader_exact::signedReadIn(mode, up);
-  least = loader_exact::signedReadIn(mode, down);
+  loader_exact::withMode(
+      mode, [&]<int Mode>() { loader_exact::tableExtremes<Mode>(*this, nodes, lo, hi, most, least); });
 }
+
+// The searches read the table through Node records; made here for readers of the table elsewhere.
+template void InfluenceLoaderEngine::RangeTable::extremes<InfluenceLoaderEngine::Node>(
+    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
+template void InfluenceLoaderEngine::RangeTable::slopes<InfluenceLoaderEngine::Node>(
+    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
 
 void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {
   // The last step node before k; the steps are few (the first node and the stations).

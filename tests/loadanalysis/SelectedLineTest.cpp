@@ -731,6 +731,156 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
   }
 }
 
+// The bounds of the exact search take the greatest and the least read of the nodes within an
+// axle's reach, and the steepest rise and fall of the read over the intervals after them, from
+// the search's table: for every range of nodes, whatever its length and however it falls on the
+// table's runs and blocks, exactly those of the nodes themselves (no interval within a station
+// or after the last node). One engine takes lines long and short in turn, so a table made over
+// the room of a longer one is read too.
+TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
+  std::mt19937 random(180);
+  std::uniform_real_distribution<double> ordinate(-5.0, 5.0);
+  std::uniform_real_distribution<double> spacing(0.2, 1.8);
+  LongTruck axle = makeTruck("One", {10.0}, {});
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0});
+  for (const std::size_t n : {300, 1, 2, 3, 4, 5, 7, 8, 9, 31, 32, 33, 36, 63, 64, 65, 97, 131, 260, 289}) {
+    Line line;
+    double x = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      // Every seventh record a jump: a second record where the one before stands.
+      if (i % 7 != 6) x += spacing(random);
+      line.x.push_back(x);
+      line.y.push_back(ordinate(random));
+    }
+    engine.clearInfluenceLines();
+    engine.addInfluenceLines(line.x, sixLines(line, kMZ));
+    for (const LineMode mode : {LineMode::wholeLine, LineMode::positivePart}) {
+      engine.selectLine(kMZ, mode, Sense::greatest);
+      engine.loadTruck(axle);
+      const InfluenceLoaderEngine::WalkView view(engine);
+      const auto& reads = view.reads();
+      ASSERT_TRUE(reads.range.valid);
+      const std::size_t count = view.selectedX().size();
+      const auto* nodes = reads.nodes.data();
+      const auto& X = view.selectedX();
+      for (std::size_t lo = 0; lo < count; ++lo) {
+        double high = -std::numeric_limits<double>::infinity();
+        double low = std::numeric_limits<double>::infinity();
+        double rise = -std::numeric_limits<double>::infinity();
+        double fall = std::numeric_limits<double>::infinity();
+        for (std::size_t hi = lo; hi < count; ++hi) {
+          high = std::max(high, nodes[hi].weighted);
+          low = std::min(low, nodes[hi].weighted);
+          // Every line the engine selects keeps its sign sought, so an interval's slope is the
+          // line's own; records at one position are one station.
+          if (hi + 1 < count && X[hi + 1] != X[hi]) {
+            rise = std::max(rise, nodes[hi].slope);
+            fall = std::min(fall, nodes[hi].slope);
+          }
+          double most = 0.0;
+          double least = 0.0;
+          reads.range.extremes(nodes, lo, hi, most, least);
+          const double signedHigh = InfluenceLoaderEngine::hasSign(high, mode) ? high : 0.0;
+          const double signedLow = InfluenceLoaderEngine::hasSign(low, mode) ? low : 0.0;
+          if (most != signedHigh || least != signedLow)
+            FAIL() << count << " nodes, nodes " << lo << " to " << hi << ": " << most << " / " << least
+                   << " for " << signedHigh << " / " << signedLow;
+          reads.range.slopes(nodes, lo, hi, most, least);
+          if (most != rise || least != fall)
+            FAIL() << count << " nodes, intervals after nodes " << lo << " to " << hi << ": " << most << " / "
+                   << least << " for " << rise << " / " << fall;
+        }
+      }
+    }
+  }
+}
+
+// The stations of a whole line (records a rounding apart read as one) are the lines' own, decided
+// once for their positions: a whole line kept past its lines is searched on its own copy of them,
+// and lines on other positions on theirs.
+TEST(SelectedLineTest, AWholeLineKeptPastItsLinesIsSearchedOnItsOwnStations) {
+  const auto lineWithStation = [](double length, double at) {
+    Line line = sample(length, [&](double x) { return simpleMoment(length, 0.4 * length, x); }, 0.5);
+    // A jump at `at`, its two records one rounding apart.
+    const auto where = std::lower_bound(line.x.begin(), line.x.end(), at);
+    const std::size_t i = static_cast<std::size_t>(where - line.x.begin());
+    line.x.insert(line.x.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::nextafter(line.x[i], 1e9));
+    line.y.insert(line.y.begin() + static_cast<std::ptrdiff_t>(i) + 1, line.y[i] + 3.0);
+    return line;
+  };
+  LongTruck truck = makeTruck("Three", {8.0, 32.0, 32.0}, {14.0, 14.0});
+  const Line first = lineWithStation(60.0, 24.0);
+  const Line second = lineWithStation(90.5, 61.0);
+  const auto fresh = [&](const Line& line) {
+    auto engine = loaderOn(line, {0.0, line.x.back()});
+    engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+    return engine->loadTruck(truck);
+  };
+  const TruckResponse onFirst = fresh(first);
+  const TruckResponse onSecond = fresh(second);
+  auto engine = loaderOn(first, {0.0, first.x.back()});
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "on the lines" : "kept past them");
+    const TruckResponse found = engine->loadTruck(truck);
+    EXPECT_EQ(found.value, onFirst.value);
+    EXPECT_EQ(found.axlePositions, onFirst.axlePositions);
+    engine->clearInfluenceLines();
+  }
+  engine->addInfluenceLines(second.x, sixLines(second, kMZ));
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  const TruckResponse found = engine->loadTruck(truck);
+  EXPECT_EQ(found.value, onSecond.value);
+  EXPECT_EQ(found.axlePositions, onSecond.axlePositions);
+}
+
+// Records make one station where they stand at most two units in the last place of the larger of
+// their coordinates apart, wherever the line's other records lie: pairs 0 to 4 ulps apart at
+// every place along lines of odd and even length, at 0.5 ft, 1,000 ft and 76,175 ft, beside a
+// record far away, and runs of several records ulps apart.
+TEST(SelectedLineTest, RecordsMakeOneStationExactlyWhereOnlyTheirRoundingTellsThemApart) {
+  LongTruck axle = makeTruck("One", {10.0}, {});
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0});
+  const auto ulpsApart = [](double a, double b) {
+    const double m = std::max(std::fabs(a), std::fabs(b));
+    return (b - a) / (std::nextafter(m, 1e300) - m);
+  };
+  for (const double origin : {0.5, 1000.0, 76175.0}) {
+    for (const std::size_t count : {6, 7}) {
+      for (std::size_t at = 0; at + 1 < count; ++at) {
+        for (int ulps = 0; ulps <= 4; ++ulps) {
+          Line line;
+          for (std::size_t i = 0; i < count; ++i) line.x.push_back(origin + 3.0 * static_cast<double>(i));
+          // Record at + 1 moved to ulps units past record at; a run of three where at + 2 follows it.
+          double x = line.x[at];
+          for (int k = 0; k < ulps; ++k) x = std::nextafter(x, 1e300);
+          line.x[at + 1] = x;
+          if (at + 2 < count && ulps == 1) line.x[at + 2] = std::nextafter(x, 1e300);
+          if (count == 7) line.x.back() = 1e6;
+          for (std::size_t i = 0; i < count; ++i) line.y.push_back(1.0 + 0.1 * static_cast<double>(i));
+          engine.clearInfluenceLines();
+          engine.addInfluenceLines(line.x, sixLines(line, kMZ));
+          engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+          engine.loadTruck(axle);
+          const InfluenceLoaderEngine::WalkView view(engine);
+          const auto& range = view.reads().range;
+          ASSERT_EQ(range.firstOf.size(), count);
+          for (std::size_t i = 0; i < count; ++i) {
+            const bool joinedBefore = i > 0 && ulpsApart(line.x[i - 1], line.x[i]) <= 2.0;
+            const bool joinedAfter = i + 1 < count && ulpsApart(line.x[i], line.x[i + 1]) <= 2.0;
+            EXPECT_EQ(range.firstOf[i] != i, joinedBefore)
+                << "record " << i << " of " << count << ", pair at " << at << ", " << ulps << " ulps, at " << origin;
+            EXPECT_EQ(range.lastOf[i] != i, joinedAfter)
+                << "record " << i << " of " << count << ", pair at " << at << ", " << ulps << " ulps, at " << origin;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A placement or a loading read on another component finds each position by the lines' read index
 // where a whole line has made it, and by halves where it has not: on a jump, on and a rounding
 // either side of a position, at the ends and within their tolerance, and inside a cluster of
