@@ -658,41 +658,23 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
 namespace loader_exact {
 
 // One side of RangeTable::extremes: the greatest (Most) or the least raw read of nodes lo to hi,
-// read from the same entries of the table in the same way, the other side left out. A bound needs
-// one side of each axle: the one its weight counts for the score.
+// the same reads of the table in the same order (takeRange), the other side's left out. A bound
+// needs one side of each axle: the one its weight counts for the score.
 template <bool Most, class NodeRecord, class Table>
 double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi) {
-  constexpr std::size_t kBlock = Table::kBlock;
-  constexpr std::size_t kSub = Table::kSub;
-  const auto keep = [](double a, double b) { return Most ? std::max(a, b) : std::min(a, b); };
   const double* runs = Most ? t.subHigh.data() : t.subLow.data();
-  const std::size_t loBlock = lo / kBlock;
-  const std::size_t hiBlock = hi / kBlock;
-  double v = nodes[lo].weighted;
-  // The nodes of [from, past), whole runs from the table.
-  const auto take = [&](std::size_t from, std::size_t past) {
-    const std::size_t firstRun = (from + kSub - 1) / kSub;
-    const std::size_t pastRun = past / kSub;
-    std::size_t i = from;
-    if (firstRun < pastRun) {
-      for (; i < firstRun * kSub; ++i) v = keep(v, nodes[i].weighted);
-      for (std::size_t q = firstRun; q < pastRun; ++q) v = keep(v, runs[q]);
-      i = pastRun * kSub;
-    }
-    for (; i < past; ++i) v = keep(v, nodes[i].weighted);
+  const double* blocks = Most ? t.high.data() : t.low.data();
+  double read = nodes[lo].weighted;
+  // The side not sought, read from the same entries and never looked at.
+  double other = read;
+  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
+    read = Most ? std::max(read, nodes[i].weighted) : std::min(read, nodes[i].weighted);
   };
-  take(lo + 1, loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock);
-  if (loBlock != hiBlock) {
-    take(hiBlock * kBlock, hi + 1);
-    if (hiBlock > loBlock + 1) {
-      const std::size_t first = loBlock + 1;
-      const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
-      const std::size_t span = std::size_t{1} << k;
-      const double* level = (Most ? t.high.data() : t.low.data()) + static_cast<std::size_t>(k) * t.blocks;
-      v = keep(v, keep(level[first], level[hiBlock - span]));
-    }
-  }
-  return v;
+  if constexpr (Most)
+    takeRange(t, lo, hi, runs, runs, blocks, blocks, read, other, node);
+  else
+    takeRange(t, lo, hi, runs, runs, blocks, blocks, other, read, node);
+  return read;
 }
 
 }  // namespace loader_exact
