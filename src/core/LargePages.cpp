@@ -1,5 +1,6 @@
 #include "core/LargePages.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <sys/mman.h>
@@ -38,6 +39,81 @@ void* map(std::size_t bytes) {
 
 void unmap(void* storage, std::size_t bytes) noexcept {
   if (storage != nullptr) munmap(storage, pageRounded(bytes));
+}
+
+namespace {
+
+constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
+
+std::size_t alignedSize(std::size_t bytes) {
+  if (bytes > static_cast<std::size_t>(-1) - kBlockAlignment) throw std::bad_array_new_length();
+  return (bytes + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
+}
+
+}  // namespace
+
+// A mapped page: unmapped when the arena has left it and its last block is gone.
+struct BlockArena::Page {
+  std::byte* base = nullptr;
+  // What is still mapped: the whole page, or the part the arena filled once it left it.
+  std::size_t bytes = 0;
+  Page() : base(static_cast<std::byte*>(map(kPage))), bytes(kPage) {}
+  ~Page() { unmap(base, bytes); }
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+};
+
+BlockArena::~BlockArena() { leavePage(); }
+
+void BlockArena::leavePage() {
+  if (!page_) return;
+  // Written before the arena lets go: whoever unmaps the page with its last block sees it.
+  const std::size_t kept = pageRounded(used_);
+  if (kept < page_->bytes) {
+    munmap(page_->base + kept, page_->bytes - kept);
+    page_->bytes = kept;
+  }
+  page_.reset();
+  used_ = 0;
+}
+
+std::shared_ptr<std::byte> BlockArena::take(std::size_t bytes) {
+  if (bytes == 0) return {};
+  const std::size_t size = alignedSize(bytes);
+  std::lock_guard lock(mutex_);
+  taken_ += size;
+  // A new page only for a page's worth of blocks to come, this one's counted, and once the heap's
+  // share is taken.
+  const bool pageToCome = expected_ >= kPage;
+  expected_ -= std::min(expected_, size);
+  if (size > kLargestFromPage) return {};
+  const bool fits = page_ && page_->bytes - used_ >= size;
+  if (!fits && fromHeap_ >= kHeapFirst && pageToCome) {
+    leavePage();
+    page_ = std::make_shared<Page>();
+    ++pagesMapped_;
+  } else if (!fits) {
+    fromHeap_ += size;
+    return {};
+  }
+  std::shared_ptr<std::byte> block(page_, page_->base + used_);
+  used_ += size;
+  return block;
+}
+
+void BlockArena::expect(std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  expected_ = bytes;
+}
+
+std::size_t BlockArena::taken() const {
+  std::lock_guard lock(mutex_);
+  return taken_;
+}
+
+std::size_t BlockArena::pagesMapped() const {
+  std::lock_guard lock(mutex_);
+  return pagesMapped_;
 }
 
 }  // namespace large_pages

@@ -272,7 +272,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // wherever some axle stands on a node of the selected line: its extreme is reached with an axle
   // on a node. Each search below takes the candidates of a stretch of lead positions in order,
   // and skips a stretch only where a bound on every placement in it (each axle's best read over
-  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
+  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer. A
+  // two-set sweep leaves out the reads of a vertex only where what its sets' knots read at most
+  // (and the rounding of reads between them and of the sums) falls short of the best.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
   // Reads follow the line exactly: records that only the rounding of their own coordinates tells
@@ -449,6 +451,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::size_t count;
     double from;
     double to;
+    // What the bound found on the way that the sweep reads again (the front set's part of a
+    // two-set bound).
+    double part;
     bool operator<(const OpenStretch& other) const {
       return bound < other.bound || (bound == other.bound && from > other.from);
     }
@@ -469,6 +474,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Sweeps stretches of lead positions within [from, to], the highest bound first, leaving out
   // those that cannot hold a placement before best (which sweep(from, to) updates). A stretch is
   // split while it has many candidates and is wider than minWidth and a few lead tolerances.
+  // bound(lo, hi, count, part) and sweep(lo, hi, part): part is what the bound of the stretch
+  // found on the way for its sweep.
   template <class Bound, class Sweep>
   void searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep, double from,
                        double to, double floor, const ExactBest& best, double minWidth);
@@ -595,6 +602,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // loadTruck's search from its checks on, into best_: every placement of either direction
   // scoring at least floor; false where none does.
   bool searchBothWays(LongTruck& truck, double floor);
+  // False where the truck's sets read forward (readGroups) show that it is not the same reversed
+  // (LongTruck::isSymmetric): its first and last axles weigh differently.
+  bool mayBeSymmetric() const;
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
   void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,

@@ -2,7 +2,9 @@
 // the position of its lead axle, with a break wherever some axle stands on a node: its extreme is
 // reached, or approached from one side, with an axle on a node. The search reads the set afresh at
 // every such lead (each axle keeps its place on the line from one to the next), and passes over a
-// stretch of leads only where a bound shows that it cannot hold a better placement.
+// stretch of leads only where a bound shows that it cannot hold a better placement; a two-set
+// sweep passes over a vertex's rear reads (or all its vertices, or a middle below a floor) only
+// where the most its sets' knots read, with their rounding, cannot make or tie the best.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -654,6 +656,29 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.reachKept = false;
 }
 
+namespace loader_exact {
+
+// One side of RangeTable::extremes: the greatest (Most) or the least raw read of nodes lo to hi,
+// the same reads of the table in the same order (takeRange), the other side's left out. A bound
+// needs one side of each axle: the one its weight counts for the score.
+template <bool Most, class NodeRecord, class Table>
+double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi) {
+  const double* runs = Most ? t.subHigh.data() : t.subLow.data();
+  const double* blocks = Most ? t.high.data() : t.low.data();
+  double read = nodes[lo].weighted;
+  // The side not sought, read from the same entries and never looked at.
+  double other = read;
+  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
+    read = Most ? std::max(read, nodes[i].weighted) : std::min(read, nodes[i].weighted);
+  };
+  if constexpr (Most)
+    takeRange(t, lo, hi, runs, runs, blocks, blocks, read, other, node);
+  else
+    takeRange(t, lo, hi, runs, runs, blocks, blocks, other, read, node);
+  return read;
+}
+
+}  // namespace loader_exact
 
 double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, double to,
                                          std::size_t* candidates) const {
@@ -684,16 +709,16 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     set.reachPast[j] = past;
     const std::size_t lo = first > 0 ? first - 1 : 0;
     const std::size_t hi = std::min(past, n - 1);
-    double most = 0.0;
-    double least = 0.0;
-    t.extremes(current_.reads.nodes.data(), lo, hi, most, least);
-    // Off an end of the line, or at it, the axle may read nothing.
-    if (a <= X[0] + gap || b >= X[n - 1] - gap) {
-      most = std::max(most, 0.0);
-      least = std::min(least, 0.0);
-    }
+    // The greatest read where the weight counts for the score, else the least (the sign part of a
+    // read never falls as the read rises).
     const double w = set.scoreWeights[j];
-    bound += w >= 0.0 ? w * most : w * least;
+    const Node* nodes = current_.reads.nodes.data();
+    double read =
+        loader_exact::signedReadIn(t.mode, w >= 0.0 ? loader_exact::rangeRead<true>(t, nodes, lo, hi)
+                                                    : loader_exact::rangeRead<false>(t, nodes, lo, hi));
+    // Off an end of the line, or at it, the axle may read nothing.
+    if (a <= X[0] + gap || b >= X[n - 1] - gap) read = w >= 0.0 ? std::max(read, 0.0) : std::min(read, 0.0);
+    bound += w * read;
     // The nodes within reach: the candidates, give or take the ones at the tolerance.
     count += past - first;
   }
@@ -1041,8 +1066,9 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
   heap.clear();
   const double narrowest = std::max(minWidth, loader_exact::kNarrowestTolerances * current_.reads.range.tol);
   std::size_t count = 0;
-  const double top = bound(from, to, count);
-  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to});
+  double part = 0.0;
+  const double top = bound(from, to, count, part);
+  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to, part});
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end());
     const OpenStretch s = heap.back();
@@ -1052,14 +1078,15 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
     if (s.count > loader_exact::kSweptCandidates && s.to - s.from > narrowest && mid > s.from && mid < s.to) {
       for (const auto& [lo, hi] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
-        const double b = bound(lo, hi, k);
+        double p = 0.0;
+        const double b = bound(lo, hi, k, p);
         if (!mayImprove(best, b, lo, floor)) continue;
-        heap.push_back({b, k, lo, hi});
+        heap.push_back({b, k, lo, hi, p});
         std::push_heap(heap.begin(), heap.end());
       }
       continue;
     }
-    sweep(s.from, s.to);
+    sweep(s.from, s.to, s.part);
   }
 }
 
@@ -1074,7 +1101,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   };
   searchStretches(
       singleHeap_,
-      [&](double a, double b, std::size_t& count) {
+      [&](double a, double b, std::size_t& count, double&) {
         const double bound = scoreBound(set, a, b, &count) + set.slack;
         // The linear bound only where the plain one does not settle the stretch, and near the
         // leaves, where the stretch is narrow enough for it to tell.
@@ -1084,7 +1111,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
         linearBound(set, a, b, start, rise);
         return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
       },
-      [&](double a, double b) {
+      [&](double a, double b, double) {
         knots.clear();
         sweepSet(set, a, b, knots);
         for (const Knot& k : knots) {
@@ -1263,6 +1290,15 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     loader_exact::knotValueAt(knots, x, tol, i, before, after);
   }
 
+  // Where valueAt leaves the reading's place i, without the reads.
+  static void moveOn(const LargePageVector<Knot>& knots, int carried, double x, double tol, std::size_t& i) {
+    if (carried >= 0) {
+      i = static_cast<std::size_t>(carried);
+      return;
+    }
+    while (i < knots.size() && knots[i].lead < x - tol) ++i;
+  }
+
   // The rear lead recorded for a vertex at x of the rear set's knots: x, unless the vertex carries a
   // knot that x lies farther from than a knot's tolerance (the rounding of adding the spacing and
   // taking it off again), whose own lead it is then.
@@ -1270,8 +1306,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return engine.carriedLead(knots, carried, x);
   }
 
-  // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
-  double bound(double lo, double hi, std::size_t& count) const {
+  // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates;
+  // the front set's plain bound over the stretch too, where frontOut is given.
+  double bound(double lo, double hi, std::size_t& count, double* frontOut = nullptr) const {
     // Whatever bound is returned, a caller only asks whether it may improve on the best (a stretch
     // that cannot is dropped), and orders those that may by it: a stretch left out by a looser
     // bound than the plain one is left out by the plain one too (a sum rounds no lower for a
@@ -1279,6 +1316,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     // over the window a range query per axle: that is read only where the caps leave the stretch in.
     std::size_t frontCount = 0;
     const double frontPart = engine.scoreBound(front, lo, hi, &frontCount);
+    if (frontOut != nullptr) *frontOut = frontPart;
     double rearCap = rearAnywhere;
     if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
     if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
@@ -1416,30 +1454,85 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // while the middles asked for hold fewer candidates than the whole line, then read from the
   // rear set's knots over all its leads. A search whose stretches stay near one place of a long
   // line never sweeps all of it; one that asks for many middles sweeps it once.
-  ExactBest middleOf(double from, double to, double lo, double hi) {
+  // frontPart is the front set's plain bound over the stretch (scoreBound), as its bound read it,
+  // and front what the front set reads at most at its vertices (frontMost). A middle below the
+  // best by more than front and the sums' rounding makes no total that makes or ties it: the
+  // search leaves it out (a floor leaves out what scores below it and changes nothing else).
+  ExactBest middleOf(double frontPart, double front, double lo, double hi) {
     if (!allRearMade) {
       middleCandidates += engine.candidatesWithin(rear, lo, hi);
       if (middleCandidates <= engine.selectedX().size() * rear.group->offsets.size()) {
-        const double frontBound = engine.scoreBound(front, from, to, nullptr) + slack;
-        return engine.searchSingle(rear, lo, hi, false, false, (best.found ? best.score : floor) - frontBound);
+        const double frontBound = frontPart + slack;
+        double needed = (best.found ? best.score : floor) - frontBound;
+        if (best.found) {
+          constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
+          needed =
+              std::max(needed, (best.score - front) - (kMargin * (std::fabs(front) + std::fabs(best.score)) +
+                                                       std::numeric_limits<double>::denorm_min()));
+        }
+        return engine.searchSingle(rear, lo, hi, false, false, needed);
       }
     }
     return middleBest(lo, hi);
   }
 
+  // The most a set adds at any vertex of a sweep: the best side of each of its knots made for
+  // the sweep (near, and far where given) and the middle's best where found; and the largest size
+  // of those. A read between two knots lies between theirs but for the rounding of the
+  // interpolation (t within [0, 1]), two units in the last place of the larger at most.
+  struct SetMost {
+    double most;
+    double size;
+  };
+  static SetMost mostOf(const LargePageVector<Knot>& near, const LargePageVector<Knot>* farKnots,
+                        const ExactBest& middle) {
+    SetMost r{middle.found ? middle.score : -kInfinity, middle.found ? std::fabs(middle.score) : 0.0};
+    for (const LargePageVector<Knot>* knots : {&near, farKnots}) {
+      if (knots == nullptr) continue;
+      for (const Knot& k : *knots) {
+        r.most = std::max(r.most, bestSide(k));
+        r.size = std::max({r.size, std::fabs(k.before), std::fabs(k.after)});
+      }
+    }
+    return r;
+  }
+
+  // Whether a vertex whose front read is at most f holds no total that makes or ties the best:
+  // f and the rear set's most fall short of it by more than 16 epsilon of their size, which
+  // covers the interpolation's rounding and the sums'. Its rear reads are then passed over, and
+  // the places of the readings moved on as a read moves them (moveOn), so that every later
+  // vertex reads as before.
+  bool fallsShort(const SetMost& rearMost, double f) const {
+    constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
+    return best.found && (f + rearMost.most) + kMargin * (std::fabs(f) + rearMost.size) +
+                                 std::numeric_limits<double>::denorm_min() <
+                             best.score;
+  }
+
+  // What the front set reads at most at any vertex of the stretch being swept (its knots F): their
+  // best side and the interpolation's rounding.
+  double frontMost() const {
+    const SetMost f = mostOf(F, nullptr, ExactBest());
+    return f.most + 4.0 * std::numeric_limits<double>::epsilon() * f.size;
+  }
+
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
   // best is found once (middleOf); only the knots at the window's two ends, which leave it and
   // enter it as x1 rises, are swept.
-  void sweepNarrow(double lo, double hi) {
+  void sweepNarrow(double lo, double hi, double frontPart) {
     far.clear();
     engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
     engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
-    const ExactBest middle = middleOf(lo, hi, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
+    const double front = frontMost();
+    const ExactBest middle = middleOf(frontPart, front, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
     std::vector<std::size_t>& farBest = engine.window_;
     farBest.resize(far.size());
     for (std::size_t i = far.size(); i-- > 0;)
       farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
+    const SetMost rearMost = mostOf(R, &far, middle);
+    // No vertex can make or tie the best where the front set's most cannot.
+    if (fallsShort(rearMost, front)) return;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
@@ -1454,6 +1547,18 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
+      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
+      for (; added < R.size() && R[added].lead < e - tol; ++added)
+        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
+          nearFound = true;
+          nearBest = added;
+        }
+      const double f = std::max(fb, fa);
+      if (fallsShort(rearMost, f)) {
+        moveOn(R, v.near, e, knotTol, ei);
+        moveOn(far, v.far, s, knotTol, si);
+        continue;
+      }
       const double eLead = leadOf(R, v.near, e);
       const double sLead = leadOf(far, v.far, s);
       double eb = 0.0;
@@ -1462,13 +1567,6 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       double sb = 0.0;
       double sa = 0.0;
       valueAt(far, v.far, s, knotTol, si, sb, sa);
-      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
-      for (; added < R.size() && R[added].lead < e - tol; ++added)
-        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
-          nearFound = true;
-          nearBest = added;
-        }
-      const double f = std::max(fb, fa);
       consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb);
       consider(fa + sa, x1, sLead, true, true);
       if (fp < far.size()) {
@@ -1496,6 +1594,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
+    const SetMost rearMost = mostOf(R, nullptr, ExactBest());
+    // No vertex can make or tie the best where the front set's most cannot.
+    if (fallsShort(rearMost, frontMost())) return;
     for (const Vertex& v : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
       const double x1 = v.lead;
       double fb = 0.0;
@@ -1503,6 +1604,19 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
+      if (!fixed) {
+        while (added < R.size() && R[added].lead < e - tol) {
+          const double v = bestSide(R[added]);
+          while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
+          queue.push_back(added++);
+        }
+        while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
+      }
+      if (fallsShort(rearMost, std::max(fb, fa))) {
+        moveOn(R, v.near, e, knotTol, ei);
+        if (!fixed) moveOn(R, v.far, s, knotTol, si);
+        continue;
+      }
       const double eLead = leadOf(R, v.near, e);
       const double sLead = leadOf(R, v.far, s);
       double eb = 0.0;
@@ -1514,12 +1628,6 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         consider(fa + ea, x1, eLead, true, true);
         continue;
       }
-      while (added < R.size() && R[added].lead < e - tol) {
-        const double v = bestSide(R[added]);
-        while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
-        queue.push_back(added++);
-      }
-      while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       double sb = 0.0;
       double sa = 0.0;
       valueAt(R, v.far, s, knotTol, si, sb, sa);
@@ -1537,7 +1645,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     }
   }
 
-  void sweep(double lo, double hi) {
+  // frontPart: the front set's plain bound over the stretch, as its bound read it.
+  void sweep(double lo, double hi, double frontPart) {
     sweeping = {lo, hi};
     // A stretch bounded before the rear set was swept whole may be settled now.
     if (allRearMade) {
@@ -1548,7 +1657,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     R.clear();
     engine.sweepSet(front, lo, hi, F);
     if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) {
-      sweepNarrow(lo, hi);
+      sweepNarrow(lo, hi, frontPart);
       countSwept(F.size() + R.size() + far.size());
       return;
     }
@@ -1570,7 +1679,15 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     heap.clear();
     std::size_t count = 0;
     heap.push_back({engine.scoreBound(rear, rear.offBefore, rear.offAfter, &count) + rear.slack, count,
-                    rear.offBefore, rear.offAfter});
+                    rear.offBefore, rear.offAfter, 0.0});
+    // A set of one axle needs no split: its bound over all its leads is its best read over every
+    // node (or nothing, off the line's ends), and of any split some stretch puts the axle on the
+    // node of that read (the first one off the line's start) while none reads more. The splits
+    // would end at the first bound to the bit.
+    if (rear.group->offsets.size() == 1) {
+      rearAnywhere = heap.front().bound;
+      return;
+    }
     for (int split = 0; split < kAnywhereSplits; ++split) {
       const OpenStretch& top = heap.front();
       const double mid = top.from + 0.5 * (top.to - top.from);
@@ -1580,7 +1697,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       heap.pop_back();
       for (const auto& [a, b] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
-        heap.push_back({engine.scoreBound(rear, a, b, &k) + rear.slack, k, a, b});
+        heap.push_back({engine.scoreBound(rear, a, b, &k) + rear.slack, k, a, b, 0.0});
         std::push_heap(heap.begin(), heap.end());
       }
     }
@@ -1592,8 +1709,12 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     const double from = std::min(front.offBefore, rear.offBefore + dMin);
     const double to = std::max(front.offAfter, rear.offAfter + dMax);
     engine.searchStretches(
-        engine.pairHeap_, [this](double lo, double hi, std::size_t& count) { return bound(lo, hi, count); },
-        [this](double lo, double hi) { sweep(lo, hi); }, from, to, floor, best, 0.0);
+        engine.pairHeap_,
+        [this](double lo, double hi, std::size_t& count, double& frontPart) {
+          return bound(lo, hi, count, &frontPart);
+        },
+        [this](double lo, double hi, double frontPart) { sweep(lo, hi, frontPart); }, from, to, floor, best,
+        0.0);
     return best;
   }
 };
@@ -1812,6 +1933,15 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck) {
   return best_;
 }
 
+bool InfluenceLoaderEngine::mayBeSymmetric() const {
+  // Reversed, a truck of one or two sets of axles has its last axle first: where the first and the
+  // last weigh differently, the weights do not read the same both ways.
+  if (numSets_ == 1 && !front_.weights.empty()) return front_.weights.front() == front_.weights.back();
+  if (numSets_ == 2 && !front_.weights.empty() && !rear_.weights.empty())
+    return front_.weights.front() == rear_.weights.back();
+  return true;
+}
+
 bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
   // Without any placement the default record is the answer.
   best_ = TruckResponse();
@@ -1829,7 +1959,7 @@ bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
     best_.truck = &truck;
     best_.forward = true;
   }
-  if (truck.isSymmetric()) return forward.found;
+  if (mayBeSymmetric() && truck.isSymmetric()) return forward.found;
   readGroups(truck, false);
   const ExactBest reversed = searchTruck(forward.found ? forward.score : floor, !forward.found);
   if (reversed.found) {

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/LargePages.h"
+
 namespace {
 
 // The working lists given back by sealed stores, for the thread's next stores: a few, as many as
@@ -40,17 +42,43 @@ T* placeIn(std::byte* block, std::size_t& at, std::size_t count) {
   return place;
 }
 
+// The list copied to its place in a sealed block: the block is the store's own (or its part of
+// an arena's page), written once, here, as it is sealed.
 template <class T>
-const T* copyInto(std::byte* block, std::size_t& at, const T* values, std::size_t count) {
-  T* place = placeIn<T>(block, at, count);
-  if (count != 0) std::memcpy(place, values, count * sizeof(T));
-  return place;
+void copyTo(const T* place, const std::vector<T>& values) {
+  if (!values.empty()) std::memcpy(const_cast<T*>(place), values.data(), values.size() * sizeof(T));
 }
 
 }  // namespace
 
+std::size_t LiveResponseStore::Sealed::bytes() const {
+  return std::size_t{counts.numbers} * sizeof(double) + std::size_t{counts.trucks} * sizeof(Truck) +
+         std::size_t{counts.lanes} * sizeof(Lane) + std::size_t{counts.entries} * sizeof(Entry) +
+         std::size_t{counts.flags} * sizeof(int);
+}
+
+LiveResponseStore::View LiveResponseStore::Sealed::view() const {
+  static_assert(alignof(Truck) <= alignof(double) && alignof(Lane) <= alignof(double));
+  static_assert(alignof(Entry) <= alignof(int) && alignof(int) < alignof(double));
+  // The lists of eight-byte alignment first, so that none needs room before it.
+  std::byte* at = block();
+  std::size_t offset = 0;
+  View view;
+  view.numbers = placeIn<double>(at, offset, counts.numbers);
+  view.trucks = placeIn<Truck>(at, offset, counts.trucks);
+  view.lanes = placeIn<Lane>(at, offset, counts.lanes);
+  view.entries = placeIn<Entry>(at, offset, counts.entries);
+  view.flags = placeIn<int>(at, offset, counts.flags);
+  view.numberCount = counts.numbers;
+  view.flagCount = counts.flags;
+  view.truckCount = counts.trucks;
+  view.laneCount = counts.lanes;
+  view.entryCount = counts.entries;
+  return view;
+}
+
 LiveResponseStore::View LiveResponseStore::lists() const {
-  if (!building_) return kept_.view;
+  if (!building_) return kept_.view();
   const Lists& l = building_->lists;
   return View{l.numbers.data(), l.flags.data(), l.trucks.data(),  l.lanes.data(),  l.entries.data(),
               l.numbers.size(), l.flags.size(), l.trucks.size(), l.lanes.size(), l.entries.size()};
@@ -58,21 +86,11 @@ LiveResponseStore::View LiveResponseStore::lists() const {
 
 LiveResponseStore::Sealed LiveResponseStore::copyOf(const Sealed& sealed) {
   Sealed copy;
-  if (sealed.bytes == 0) return copy;
-  copy.block = std::make_unique_for_overwrite<std::byte[]>(sealed.bytes);
-  copy.bytes = sealed.bytes;
-  std::memcpy(copy.block.get(), sealed.block.get(), sealed.bytes);
-  // The same places in the copy's block.
-  const auto moved = [&](const auto* p) {
-    using T = std::remove_cv_t<std::remove_pointer_t<decltype(p)>>;
-    return reinterpret_cast<const T*>(copy.block.get() + (reinterpret_cast<const std::byte*>(p) - sealed.block.get()));
-  };
-  copy.view = sealed.view;
-  copy.view.numbers = moved(sealed.view.numbers);
-  copy.view.flags = moved(sealed.view.flags);
-  copy.view.trucks = moved(sealed.view.trucks);
-  copy.view.lanes = moved(sealed.view.lanes);
-  copy.view.entries = moved(sealed.view.entries);
+  const std::size_t bytes = sealed.bytes();
+  if (bytes == 0) return copy;
+  copy.own = std::make_unique_for_overwrite<std::byte[]>(bytes);
+  std::memcpy(copy.own.get(), sealed.block(), bytes);
+  copy.counts = sealed.counts;
   return copy;
 }
 
@@ -138,7 +156,7 @@ LiveResponseStore::Builder& LiveResponseStore::builder() {
   }
   // Lists added after sealing follow those kept; equal lists are found among the new ones.
   Lists& lists = building_->lists;
-  const View& kept = kept_.view;
+  const View kept = kept_.view();
   lists.numbers.assign(kept.numbers, kept.numbers + kept.numberCount);
   lists.flags.assign(kept.flags, kept.flags + kept.flagCount);
   lists.trucks.assign(kept.trucks, kept.trucks + kept.truckCount);
@@ -151,8 +169,9 @@ LiveResponseStore::Builder& LiveResponseStore::builder() {
 template <class T>
 LiveResponseStore::Slice LiveResponseStore::keep(std::vector<T>& pool, Found& found, const std::vector<T>& values) {
   if (values.empty()) return Slice{};
+  // A list's length leaves the top bit of its slice free for a flag.
   constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();
-  if (values.size() > kLimit || pool.size() > kLimit - values.size())
+  if (values.size() >= FlaggedSlice::kFlag || pool.size() > kLimit - values.size())
     throw std::length_error("Live-load responses: too many figures at one result");
   // Equal means equal bytes: a list read back must be the list added, bit for bit (0.0 and -0.0
   // are two lists).
@@ -184,26 +203,22 @@ LiveResponseStore::Slice LiveResponseStore::keep(std::vector<T>& pool, Found& fo
 namespace {
 
 // A record's fields as words, the figures by their bits: equal words, the same record read back
-// (0.0 and -0.0 are two records). Padding is no part of them.
-constexpr std::size_t kRecordWords = 7;
+// (0.0 and -0.0 are two records).
+constexpr std::size_t kRecordWords = 6;
 using RecordWords = std::array<std::uint64_t, kRecordWords>;
 
-template <class Slice>
-std::uint64_t sliceWord(Slice slice) {
-  return static_cast<std::uint64_t>(slice.at) << 32 | slice.size;
-}
+std::uint64_t sliceWord(std::uint32_t at, std::uint32_t size) { return static_cast<std::uint64_t>(at) << 32 | size; }
 
-// The words of a record of the truck or lane at item, with its value and factor, its three
-// slices (a lane has two: the third is 0) and its flags.
+// The words of a record of the truck or lane at item, with its value and factor and its three
+// slices with their flags (a lane has two: the third is 0).
 RecordWords recordWords(const void* item, double value, double factor, std::uint64_t first, std::uint64_t second,
-                        std::uint64_t third, std::uint64_t flags) {
+                        std::uint64_t third) {
   return {reinterpret_cast<std::uintptr_t>(item),
           std::bit_cast<std::uint64_t>(value),
           std::bit_cast<std::uint64_t>(factor),
           first,
           second,
-          third,
-          flags};
+          third};
 }
 
 }  // namespace
@@ -216,10 +231,12 @@ LiveResponseStore::Slice LiveResponseStore::keepRecords(std::vector<T>& pool, Fo
     throw std::length_error("Live-load responses: too many records at one result");
   const auto words = [](const T& r) {
     if constexpr (std::is_same_v<T, Truck>)
-      return recordWords(r.truck, r.value, r.factor, sliceWord(r.responses), sliceWord(r.positions),
-                         sliceWord(r.counted), static_cast<std::uint64_t>(r.forward) | std::uint64_t{r.factored} << 1);
+      return recordWords(r.truck, r.value, r.factor, sliceWord(r.responses.at, r.responses.sizeAndFlag),
+                         sliceWord(r.positions.at, r.positions.sizeAndFlag),
+                         sliceWord(r.counted.at, r.counted.sizeAndFlag));
     else
-      return recordWords(r.lane, r.value, r.factor, sliceWord(r.starts), sliceWord(r.ends), 0, r.factored);
+      return recordWords(r.lane, r.value, r.factor, sliceWord(r.starts.at, r.starts.sizeAndFlag),
+                         sliceWord(r.ends.at, r.ends.size), 0);
   };
   std::uint64_t hash = 14695981039346656037ULL ^ count;
   for (std::size_t i = start; i < pool.size(); ++i)
@@ -244,6 +261,15 @@ LiveResponseStore::Slice LiveResponseStore::keepRecords(std::vector<T>& pool, Fo
   return slice;
 }
 
+bool LiveResponseStore::scaledBy(const double* unscaled, std::size_t count, double factor,
+                                 const std::vector<double>& figures) {
+  if (figures.size() != count) return false;
+  // Read back as they are made: each figure times the factor, so compared by their bits.
+  for (std::size_t i = 0; i < count; ++i)
+    if (std::bit_cast<std::uint64_t>(unscaled[i] * factor) != std::bit_cast<std::uint64_t>(figures[i])) return false;
+  return true;
+}
+
 template <class T>
 std::vector<T> LiveResponseStore::listOf(const T* pool, Slice slice) {
   if (slice.size == 0) return {};
@@ -254,17 +280,23 @@ std::size_t LiveResponseStore::add(const std::vector<TruckResponse>& trucks, con
   Builder& b = builder();
   Lists& l = b.lists;
   Entry entry;
+  // The records added just before, whose responses a factored record's may be, scaled.
+  const Slice before = l.entries.empty() ? Slice{} : l.entries.back().trucks;
   const std::size_t firstTruck = l.trucks.size();
-  for (const TruckResponse& response : trucks) {
+  for (std::size_t k = 0; k < trucks.size(); ++k) {
+    const TruckResponse& response = trucks[k];
     Truck kept;
     kept.truck = response.truck;
     kept.value = response.value;
     kept.factor = response.factor;
-    kept.responses = keep(l.numbers, b.numbersFound, response.axleResponses);
-    kept.positions = keep(l.numbers, b.numbersFound, response.axlePositions);
-    kept.counted = keep(l.flags, b.flagsFound, response.axleCounted);
-    kept.forward = response.forward;
-    kept.factored = response.factored;
+    const Slice unscaled =
+        response.factored && k < before.size ? l.trucks[before.at + k].responses.slice() : Slice{};
+    const bool scaled = unscaled.size != 0 && !l.trucks[before.at + k].counted.flag() &&
+                        scaledBy(l.numbers.data() + unscaled.at, unscaled.size, response.factor, response.axleResponses);
+    kept.responses = FlaggedSlice(scaled ? unscaled : keep(l.numbers, b.numbersFound, response.axleResponses),
+                                  response.forward);
+    kept.positions = FlaggedSlice(keep(l.numbers, b.numbersFound, response.axlePositions), response.factored);
+    kept.counted = FlaggedSlice(keep(l.flags, b.flagsFound, response.axleCounted), scaled);
     l.trucks.push_back(kept);
   }
   // The lists of records kept once too: the lanes of a case with the allowance and without are
@@ -276,12 +308,13 @@ std::size_t LiveResponseStore::add(const std::vector<TruckResponse>& trucks, con
     kept.lane = response.lane;
     kept.value = response.value;
     kept.factor = response.factor;
-    kept.starts = keep(l.numbers, b.numbersFound, response.regionStarts);
+    kept.starts = FlaggedSlice(keep(l.numbers, b.numbersFound, response.regionStarts), response.factored);
     kept.ends = keep(l.numbers, b.numbersFound, response.regionEnds);
-    kept.factored = response.factored;
     l.lanes.push_back(kept);
   }
   entry.lanes = keepRecords(l.lanes, b.lanesFound, firstLane);
+  if (l.entries.size() >= std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("Live-load responses: too many lists at one result");
   l.entries.push_back(entry);
   return l.entries.size() - 1;
 }
@@ -296,12 +329,14 @@ void LiveResponseStore::read(std::size_t entry, std::vector<TruckResponse>& truc
     const Truck& kept = l.trucks[at.trucks.at + i];
     TruckResponse& response = trucks[i];
     response.truck = kept.truck;
-    response.forward = kept.forward;
+    response.forward = kept.responses.flag();
     response.value = kept.value;
-    response.axleResponses = listOf(l.numbers, kept.responses);
-    response.axlePositions = listOf(l.numbers, kept.positions);
-    response.axleCounted = listOf(l.flags, kept.counted);
-    response.factored = kept.factored;
+    response.axleResponses = listOf(l.numbers, kept.responses.slice());
+    if (kept.counted.flag())
+      for (double& figure : response.axleResponses) figure *= kept.factor;
+    response.axlePositions = listOf(l.numbers, kept.positions.slice());
+    response.axleCounted = listOf(l.flags, kept.counted.slice());
+    response.factored = kept.positions.flag();
     response.factor = kept.factor;
   }
   lanes.assign(at.lanes.size, LaneResponse());
@@ -310,9 +345,9 @@ void LiveResponseStore::read(std::size_t entry, std::vector<TruckResponse>& truc
     LaneResponse& response = lanes[i];
     response.lane = kept.lane;
     response.value = kept.value;
-    response.regionStarts = listOf(l.numbers, kept.starts);
+    response.regionStarts = listOf(l.numbers, kept.starts.slice());
     response.regionEnds = listOf(l.numbers, kept.ends);
-    response.factored = kept.factored;
+    response.factored = kept.starts.flag();
     response.factor = kept.factor;
   }
 }
@@ -328,34 +363,26 @@ void LiveResponseStore::readValues(std::size_t entry, std::vector<double>& truck
   for (std::size_t i = 0; i < at.lanes.size; ++i) laneValues[i] = l.lanes[at.lanes.at + i].value;
 }
 
-void LiveResponseStore::seal() {
+void LiveResponseStore::seal(large_pages::BlockArena* arena) {
   if (!building_) return;
   // Each list allocated once at its size; the working lists go to the thread's next store.
   const Lists& l = building_->lists;
-  static_assert(alignof(Truck) <= alignof(double) && alignof(Lane) <= alignof(double));
-  static_assert(alignof(Entry) <= alignof(int) && alignof(int) < alignof(double));
-  const std::size_t bytes = l.numbers.size() * sizeof(double) + l.trucks.size() * sizeof(Truck) +
-                            l.lanes.size() * sizeof(Lane) + l.entries.size() * sizeof(Entry) +
-                            l.flags.size() * sizeof(int);
   kept_ = Sealed();
+  // Each pool's size is below 2^32 as it grows.
+  kept_.counts = Counts{static_cast<std::uint32_t>(l.numbers.size()), static_cast<std::uint32_t>(l.flags.size()),
+                        static_cast<std::uint32_t>(l.trucks.size()), static_cast<std::uint32_t>(l.lanes.size()),
+                        static_cast<std::uint32_t>(l.entries.size())};
+  const std::size_t bytes = kept_.bytes();
   if (bytes != 0) {
-    kept_.block = std::make_unique_for_overwrite<std::byte[]>(bytes);
-    kept_.bytes = bytes;
+    if (arena != nullptr) kept_.onPage = arena->take(bytes);
+    if (!kept_.onPage) kept_.own = std::make_unique_for_overwrite<std::byte[]>(bytes);
   }
-  std::byte* block = kept_.block.get();
-  std::size_t at = 0;
-  View& view = kept_.view;
-  // The lists of eight-byte alignment first, so that none needs room before it.
-  view.numbers = copyInto(block, at, l.numbers.data(), l.numbers.size());
-  view.trucks = copyInto(block, at, l.trucks.data(), l.trucks.size());
-  view.lanes = copyInto(block, at, l.lanes.data(), l.lanes.size());
-  view.entries = copyInto(block, at, l.entries.data(), l.entries.size());
-  view.flags = copyInto(block, at, l.flags.data(), l.flags.size());
-  view.numberCount = l.numbers.size();
-  view.flagCount = l.flags.size();
-  view.truckCount = l.trucks.size();
-  view.laneCount = l.lanes.size();
-  view.entryCount = l.entries.size();
+  const View view = kept_.view();
+  copyTo(view.numbers, l.numbers);
+  copyTo(view.trucks, l.trucks);
+  copyTo(view.lanes, l.lanes);
+  copyTo(view.entries, l.entries);
+  copyTo(view.flags, l.flags);
   building_->reset();
   auto& spare = spareBuilders();
   if (spare.size() < kSpareBuilders) spare.push_back(std::move(building_));
@@ -368,7 +395,7 @@ void LiveResponseStore::clear() {
 }
 
 std::size_t LiveResponseStore::heldBytes() const {
-  if (!building_) return kept_.bytes;
+  if (!building_) return kept_.bytes();
   const Lists& l = building_->lists;
   return l.numbers.capacity() * sizeof(double) + l.flags.capacity() * sizeof(int) +
          l.trucks.capacity() * sizeof(Truck) + l.lanes.capacity() * sizeof(Lane) +

@@ -11,6 +11,9 @@
 
 class LaneLoad;
 class LongTruck;
+namespace large_pages {
+class BlockArena;
+}
 
 // The truck and lane records a live-load result keeps for the report, list by list, kept compact:
 // a long bridge keeps millions of them until the analysis is closed. Each record's lists of
@@ -32,7 +35,10 @@ class LiveResponseStore {
   LiveResponseStore(const LiveResponseStore& other);
   LiveResponseStore& operator=(const LiveResponseStore& other);
 
-  // Keeps the two lists under one number, counted from 0.
+  // Keeps the two lists under one number, counted from 0. A factored truck record whose
+  // responses are, figure for figure and bit for bit, those of the record at its place in the
+  // lists added just before times its factor keeps none of its own (add the unfactored lists
+  // first).
   std::size_t add(const std::vector<TruckResponse>& trucks, const std::vector<LaneResponse>& lanes);
   // Replaces the caller's lists by those kept under the number; a number never given leaves them
   // as they were.
@@ -40,8 +46,10 @@ class LiveResponseStore {
   // The values alone of the two lists kept under the number, as read would give them.
   void readValues(std::size_t entry, std::vector<double>& truckValues, std::vector<double>& laneValues) const;
   std::size_t size() const { return lists().entryCount; }
-  // Once the last list is added: drops what finds equal lists and the room left over.
-  void seal();
+  // Once the last list is added: drops what finds equal lists and the room left over. The lists
+  // kept go into a block of the arena where one is given (many stores sealed one after another
+  // share its pages), else into a block of their own on the heap.
+  void seal(large_pages::BlockArena* arena = nullptr);
   void clear();
   // What the store holds, its own size not counted.
   std::size_t heldBytes() const;
@@ -51,23 +59,37 @@ class LiveResponseStore {
     std::uint32_t at = 0;
     std::uint32_t size = 0;
   };
+  // A list's slice with one of its record's flags in the top bit of its length (a list is
+  // shorter than 2^31 figures): a record is its figures and its lists, with no room for flags of
+  // its own (a long bridge keeps millions of records).
+  struct FlaggedSlice {
+    static constexpr std::uint32_t kFlag = std::uint32_t{1} << 31;
+    std::uint32_t at = 0;
+    std::uint32_t sizeAndFlag = 0;
+    FlaggedSlice() = default;
+    FlaggedSlice(Slice slice, bool flag) : at(slice.at), sizeAndFlag(slice.size | (flag ? kFlag : 0)) {}
+    Slice slice() const { return Slice{at, sizeAndFlag & ~kFlag}; }
+    bool flag() const { return (sizeAndFlag & kFlag) != 0; }
+  };
   struct Truck {
     LongTruck* truck = nullptr;
     double value = 0.0;
     double factor = 1.0;
-    Slice responses;
-    Slice positions;
-    Slice counted;
-    bool forward = true;
-    bool factored = false;
+    // Flagged with forward.
+    FlaggedSlice responses;
+    // Flagged with factored.
+    FlaggedSlice positions;
+    // Flagged where responses are the figures of another record that this one's are, each times
+    // factor (a factored record kept beside its unfactored one).
+    FlaggedSlice counted;
   };
   struct Lane {
     LaneLoad* lane = nullptr;
     double value = 0.0;
     double factor = 1.0;
-    Slice starts;
+    // Flagged with factored.
+    FlaggedSlice starts;
     Slice ends;
-    bool factored = false;
   };
   struct Entry {
     Slice trucks;
@@ -95,22 +117,36 @@ class LiveResponseStore {
     std::size_t laneCount = 0;
     std::size_t entryCount = 0;
   };
+  // How many items of each list a sealed store keeps.
+  struct Counts {
+    std::uint32_t numbers = 0;
+    std::uint32_t flags = 0;
+    std::uint32_t trucks = 0;
+    std::uint32_t lanes = 0;
+    std::uint32_t entries = 0;
+  };
   // A sealed store's lists in one block of their exact size, the lists of eight-byte alignment
-  // first: one allocation per store where there were five, and no room between them.
+  // first: one block per store where there were five, and no room between them; their places
+  // follow from their counts. The block is the store's own on the heap, or one of many on a page
+  // of an arena, which it keeps while it lives.
   struct Sealed {
-    std::unique_ptr<std::byte[]> block;
-    std::size_t bytes = 0;
-    View view;
+    std::unique_ptr<std::byte[]> own;
+    std::shared_ptr<std::byte> onPage;
+    Counts counts;
     Sealed() = default;
     // Moved from, a store holds nothing.
     Sealed(Sealed&& other) noexcept
-        : block(std::move(other.block)), bytes(std::exchange(other.bytes, 0)), view(std::exchange(other.view, {})) {}
+        : own(std::move(other.own)), onPage(std::move(other.onPage)), counts(std::exchange(other.counts, {})) {}
     Sealed& operator=(Sealed&& other) noexcept {
-      block = std::move(other.block);
-      bytes = std::exchange(other.bytes, 0);
-      view = std::exchange(other.view, {});
+      own = std::move(other.own);
+      onPage = std::move(other.onPage);
+      counts = std::exchange(other.counts, {});
       return *this;
     }
+    std::byte* block() const { return own ? own.get() : onPage.get(); }
+    std::size_t bytes() const;
+    // The lists where they lie in the block.
+    View view() const;
   };
   // The lists kept so far, found by the hash of their bytes until sealed: open addressing over a
   // table of a power of two slots, at most half full (an empty slot has no figures: empty lists
@@ -148,6 +184,8 @@ class LiveResponseStore {
   static Slice keepRecords(std::vector<T>& pool, Found& found, std::size_t start);
   template <class T>
   static std::vector<T> listOf(const T* pool, Slice slice);
+  // Whether figures are the count figures from unscaled each times factor, bit for bit.
+  static bool scaledBy(const double* unscaled, std::size_t count, double factor, const std::vector<double>& figures);
   // The lists as they stand: the working ones while the store is filled, else the sealed ones.
   View lists() const;
   // A copy of the sealed lists in a block of its own.

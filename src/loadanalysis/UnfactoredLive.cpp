@@ -333,7 +333,8 @@ void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool afresh) {
 }
 
 void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
-                                           std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo) {
+                                           std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo,
+                                           large_pages::BlockArena* records) {
   failures.resize(searches.size());
   // Every vehicle at the point searches the point's lines.
   LineHashes hashes;
@@ -389,7 +390,7 @@ void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& s
   }
   for (std::size_t v = 0; v < searches.size(); ++v) {
     if (failures[v] || !selections[v]) continue;
-    searches[v]->envelopes_.seal();
+    searches[v]->envelopes_.seal(records);
     searches[v]->dropPlan();
   }
 }
@@ -497,8 +498,11 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
   lanes[0] = std::move(bestLane);
   trucksBare[0] = std::move(bestTruckBare);
   lanesBare[0] = std::move(bestLaneBare);
-  caseLists_[c] = {static_cast<std::uint32_t>(envelopes_.add(trucks, lanes)),
-                   static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
+  // The records without the allowance first: those with it are mostly the same placements, their
+  // responses the same figures factored, and the store keeps them once.
+  const auto bare = static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare));
+  const auto factored = static_cast<std::uint32_t>(envelopes_.add(trucks, lanes));
+  caseLists_[c] = {factored, bare};
 }
 
 std::optional<std::uint32_t> UnfactLoadLive::envelopeList(const LoadCase& loadCase, bool withImpact) const {

@@ -168,9 +168,11 @@ class UnfactLoadLive : public UnfactoredLoad {
   // what search() would have reported). What one throws goes into failures (at its index, sized
   // to match), and it takes no part in the later cases. A cancelled run drops every plan.
   // memo, where given, holds what earlier points' searches found (shared by the workers of one
-  // analysis), and takes what these find.
+  // analysis), and takes what these find. records, where given, takes the records each search
+  // keeps (one arena for the points of an analysis), else they go to the heap.
   static void searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
-                                    std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo = nullptr);
+                                    std::vector<std::exception_ptr>& failures, LiveCaseMemo* memo = nullptr,
+                                    large_pages::BlockArena* records = nullptr);
   // What search() reports, one step per load case at the point, known once prepared.
   const std::string& progressText() const { return progressText_; }
   std::size_t progressSteps() const { return progressSteps_; }

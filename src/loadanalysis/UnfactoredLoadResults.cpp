@@ -1,6 +1,7 @@
 #include "loadanalysis/UnfactoredLoadResults.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <unordered_set>
 
 #include "core/AppSettings.h"
+#include "core/LargePages.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/OrderedWorkQueue.h"
@@ -141,12 +143,22 @@ struct PointSearches {
     return shared;
   }
   static void prepare(Live& live, const Lines& lines, Shared& shared) { live.prepare(lines, shared); }
-  // What the points' searches found, for the later points with the same lines.
-  using Memo = LiveCaseMemo;
+  // What the points' searches keep for the analysis: what they found, for the later points with
+  // the same lines, and the room their records are kept in, shared by every point (the records of
+  // a long bridge are many megabytes, written once each).
+  struct Kept {
+    LiveCaseMemo memo;
+    large_pages::BlockArena records;
+  };
   // The vehicles case by case, so that a case's lines are selected once for all of them.
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
-                        std::vector<std::exception_ptr>& failures, Memo& memo) {
-    UnfactLoadLive::searchAtPointTogether(lives, loader, failures, &memo);
+                        std::vector<std::exception_ptr>& failures, Kept& kept) {
+    UnfactLoadLive::searchAtPointTogether(lives, loader, failures, &kept.memo, &kept.records);
+  }
+  // The records of the points yet to be searched, guessed from those of the points searched so far
+  // (each keeps about as many): the arena maps no page that they would leave mostly empty.
+  static void placeDone(Kept& kept, std::size_t done, std::size_t places) {
+    kept.records.expect(kept.records.taken() / done * (places - done));
   }
 };
 
@@ -162,9 +174,9 @@ struct BentSearches {
   static Shared sharedByAll() { return {}; }
   static void prepare(Live& live, const Lines& lines, Shared&) { live.prepare(lines); }
   // The bents' lines are searched bent by bent, nothing kept between them.
-  struct Memo {};
+  struct Kept {};
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
-                        std::vector<std::exception_ptr>& failures, Memo&) {
+                        std::vector<std::exception_ptr>& failures, Kept&) {
     for (std::size_t i = 0; i < lives.size(); ++i) {
       if (failures[i]) continue;
       // A plan left behind would point at the lines about to go.
@@ -179,6 +191,7 @@ struct BentSearches {
       }
     }
   }
+  static void placeDone(Kept&, std::size_t, std::size_t) {}
 };
 
 // The live results of a list searched on worker threads place by place (a point, or a bent): one
@@ -268,7 +281,8 @@ class LivePlaceSearches {
         lives.push_back(live_[i]);
         failures.push_back(failures_[i]);
       }
-      Place::searchAll(lives, loader, failures, memo_);
+      Place::searchAll(lives, loader, failures, kept_);
+      Place::placeDone(kept_, ++placesDone_, places_.size());
       for (std::size_t k = 0; k < results.size(); ++k) failures_[results[k]] = failures[k];
     });
     if constexpr (Place::kRecycles) {
@@ -287,7 +301,8 @@ class LivePlaceSearches {
   }
 
   LoaderPool loaders_;
-  typename Place::Memo memo_;
+  typename Place::Kept kept_;
+  std::atomic<std::size_t> placesDone_{0};
   // What every place starts its shared inputs from.
   typename Place::Shared sharedByAll_;
   std::mutex prepareMutex_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/LargePages.h"
 #include "loadanalysis/LiveResponseStore.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
@@ -72,7 +73,8 @@ LaneResponse laneOver(LaneLoad* lane, std::vector<double> starts, std::vector<do
 
 // A case's lists as the live loads keep them: the other components on the first one's placement
 // and stretches, the records with the allowance factored; and lists that differ only in a sign
-// bit, a NaN's payload or a flag, in a figure of a record or in the record itself.
+// bit, a NaN's payload or a flag, in a figure of a record or in the record itself, and records of
+// no figures that differ in their flags alone.
 TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   LongTruck truck;
   LaneLoad lane;
@@ -101,13 +103,19 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   flagged.factored = true;
   LaneResponse otherFactor = flagged;
   otherFactor.factor = std::nextafter(1.0, 2.0);
+  // Records of no figures: their flags are all that tells them apart.
+  TruckResponse emptyBackwardFactored;
+  emptyBackwardFactored.forward = false;
+  emptyBackwardFactored.factored = true;
+  LaneResponse emptyFactored;
+  emptyFactored.factored = true;
 
   const std::vector<std::vector<TruckResponse>> truckLists = {
       {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first},
-      {zero, other}, {minusZero, other}, {backward, other}, {first, other}};
+      {zero, other}, {minusZero, other}, {backward, other}, {first, other}, {TruckResponse(), emptyBackwardFactored}};
   const std::vector<std::vector<LaneResponse>> laneLists = {
       {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches},
-      {flagged}, {otherFactor}, {stretches}, {stretches, flagged}};
+      {flagged}, {otherFactor}, {stretches}, {stretches, flagged}, {LaneResponse(), emptyFactored}};
   LiveResponseStore store;
   for (std::size_t i = 0; i < truckLists.size(); ++i) EXPECT_EQ(store.add(truckLists[i], laneLists[i]), i);
   store.seal();
@@ -291,6 +299,128 @@ TEST(LiveResponseStoreTest, ASealedStoreCopiedOrMovedReadsItsListsWhenTheOrigina
   assigned.seal();
   EXPECT_EQ(assigned.size(), 3u);
   expectHolds(moved);
+}
+
+// The stores of an analysis sealed one after another into one arena, as the points' searches seal
+// theirs, many to a page: each reads its own lists after the arena and the stores sealed beside it
+// are gone, and a copy reads them after the store itself is gone.
+TEST(LiveResponseStoreTest, StoresSealedIntoAnArenaReadTheirListsWhenTheArenaIsGone) {
+  LongTruck truck;
+  LaneLoad lane;
+  const auto trucksOf = [&](int store) {
+    return std::vector<TruckResponse>{truckAt(&truck, 0.5 * store, 1.0), truckAt(&truck, 60.0, -0.25 * store)};
+  };
+  const auto lanesOf = [&](int store) {
+    std::vector<double> starts;
+    std::vector<double> ends;
+    for (int k = 0; k < 40; ++k) {
+      starts.push_back(store + 100.0 * k);
+      ends.push_back(store + 100.0 * k + 50.0);
+    }
+    return std::vector<LaneResponse>{laneOver(&lane, starts, ends, 1.0 + store)};
+  };
+  const auto expectHolds = [&](const LiveResponseStore& store, int which) {
+    SCOPED_TRACE(which);
+    ASSERT_EQ(store.size(), 2u);
+    for (std::size_t e = 0; e < 2; ++e) {
+      std::vector<TruckResponse> trucks;
+      std::vector<LaneResponse> lanes;
+      store.read(e, trucks, lanes);
+      const std::vector<TruckResponse> added = trucksOf(which + static_cast<int>(e));
+      ASSERT_EQ(trucks.size(), added.size());
+      for (std::size_t k = 0; k < added.size(); ++k) expectSame(trucks[k], added[k]);
+      ASSERT_EQ(lanes.size(), 1u);
+      expectSame(lanes[0], lanesOf(which + static_cast<int>(e))[0]);
+    }
+  };
+  auto arena = std::make_unique<large_pages::BlockArena>();
+  // Enough stores that most of them share pages of the arena.
+  constexpr int kStores = 6000;
+  std::vector<LiveResponseStore> stores(kStores);
+  for (int s = 0; s < kStores; ++s) {
+    LiveResponseStore& store = stores[static_cast<std::size_t>(s)];
+    store.add(trucksOf(s), lanesOf(s));
+    store.add(trucksOf(s + 1), lanesOf(s + 1));
+    store.seal(arena.get());
+  }
+  ASSERT_GE(arena->pagesMapped(), 2u);
+  LiveResponseStore copy = stores[kStores - 2];
+  arena.reset();
+  // Every other store let go: those left beside them on their pages still read their own.
+  for (int s = 0; s < kStores; s += 2) stores[static_cast<std::size_t>(s)].clear();
+  for (int s = 1; s < kStores; s += 2) expectHolds(stores[static_cast<std::size_t>(s)], s);
+  stores.clear();
+  expectHolds(copy, kStores - 2);
+  // A store sealed into an arena and given more lists keeps them all.
+  copy.add(trucksOf(kStores), lanesOf(kStores));
+  copy.seal();
+  ASSERT_EQ(copy.size(), 3u);
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+  copy.read(0, trucks, lanes);
+  expectSame(trucks[1], trucksOf(kStores - 2)[1]);
+  copy.read(2, trucks, lanes);
+  expectSame(trucks[0], trucksOf(kStores)[0]);
+  expectSame(lanes[0], lanesOf(kStores)[0]);
+}
+
+// A case's records with the allowance follow those without: where a factored record's responses
+// are those of the record at its place before, each times its factor, they are kept once; every
+// list reads back as added, bit for bit, whether its figures were kept once or not (a factor that
+// rounds, a sign of zero, a NaN, a placement of its own, a record factored twice).
+TEST(LiveResponseStoreTest, FactoredResponsesOfTheRecordsAddedBeforeAreKeptOnceAndReadBackBitForBit) {
+  LongTruck truck;
+  const auto factoredBy = [](TruckResponse response, double factor) {
+    response.applyFactor(factor);
+    return response;
+  };
+  TruckResponse bare = truckAt(&truck, 60.0, 1.0);
+  bare.axleResponses = {0.1, -0.0, 7.3, std::numeric_limits<double>::quiet_NaN()};
+  bare.axlePositions = {60.0, 46.0, 32.0, 18.0};
+  bare.axleCounted = {1, 0, 1, 1};
+  const TruckResponse elsewhere = truckAt(&truck, 20.0, 0.5);
+  const double factor = 1.33;
+  TruckResponse offByAnUlp = factoredBy(bare, factor);
+  offByAnUlp.axleResponses[2] = std::nextafter(offByAnUlp.axleResponses[2], 0.0);
+  const TruckResponse twice = factoredBy(factoredBy(bare, factor), factor);
+
+  const std::vector<std::vector<TruckResponse>> lists = {
+      {bare, elsewhere},
+      // Both records the ones before factored: kept once each.
+      {factoredBy(bare, factor), factoredBy(elsewhere, factor)},
+      // Factored again, of records kept once: kept on their own.
+      {factoredBy(factoredBy(bare, factor), factor)},
+      {bare, elsewhere, bare},
+      // A figure an ulp off, another placement, a record beyond those before.
+      {offByAnUlp, factoredBy(truckAt(&truck, 21.0, 0.5), factor), factoredBy(bare, factor)},
+      {bare},
+      {twice},
+  };
+  LiveResponseStore store;
+  for (const auto& list : lists) store.add(list, {});
+  store.seal();
+  ASSERT_EQ(store.size(), lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    store.read(i, trucks, lanes);
+    ASSERT_EQ(trucks.size(), lists[i].size());
+    for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(trucks[k], lists[i][k]);
+  }
+
+  // The factored figures cost nothing where they are kept once: the same lists with the second
+  // list's responses unlike any other keep two lists' figures more.
+  LiveResponseStore apart;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    std::vector<TruckResponse> list = lists[i];
+    if (i == 1)
+      for (TruckResponse& response : list) response.axleResponses.back() = 12345.0;
+    apart.add(list, {});
+  }
+  apart.seal();
+  EXPECT_EQ(apart.heldBytes(),
+            store.heldBytes() + (bare.axleResponses.size() + elsewhere.axleResponses.size()) * sizeof(double));
 }
 
 }  // namespace
