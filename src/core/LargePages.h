@@ -55,16 +55,16 @@ using LargePageVector = std::vector<T, LargePageAllocator<T>>;
 
 namespace large_pages {
 
-// Many small blocks kept long (the records of an analysis, kept until it is closed), taken one
-// after another from pages of kPage bytes mapped in large pages: the first writes of a page cost
-// the system one fault where its small pages would cost 512 of them. A block lives while the
-// pointer to it or a copy lives, the arena gone or not; a page goes back to the system with its
-// last block. The first kHeapFirst bytes are left to the heap (an arena that keeps little maps
-// nothing: a large page is all in memory from its first write; its holder tells it what is to
-// come, below), and so is a block larger than kLargestFromPage. When the arena moves on to a new page, and when it goes, the rest of the page
-// it leaves is given back in whole small pages: what it holds beyond its blocks is the rest of
-// one page at most, and less where its holder tells it how much more to expect (a page is mapped
-// only for a page's worth of blocks to come). Blocks may be taken on several threads at once.
+// Many small blocks kept long (the records of an analysis, kept until it is closed), taken one after
+// another from pages of kPage bytes mapped in large pages: the first writes of a page cost the system one
+// fault where its small pages would cost 512 of them. A block lives while the pointer to it or a copy
+// lives, the arena gone or not; a page goes back to the system with its last block. The first kHeapFirst
+// bytes are left to the heap (an arena that keeps little maps nothing: a large page is all in memory from
+// its first write; its holder tells it what is to come, below), and so is a block larger than
+// kLargestFromPage. When the arena moves on to a new page, and when it goes, the rest of the page it leaves
+// is given back in whole small pages: what it holds beyond its blocks is the rest of one page at most, and
+// less where its holder tells it how much more to expect (a page is mapped only for a page's worth of
+// blocks to come). Blocks may be taken on several threads at once.
 class BlockArena {
  public:
   static constexpr std::size_t kPage = std::size_t{2} << 20;
