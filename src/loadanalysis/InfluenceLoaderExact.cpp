@@ -1943,8 +1943,16 @@ bool InfluenceLoaderEngine::mayBeSymmetric() const {
 }
 
 bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
-  // Without any placement the default record is the answer.
-  best_ = TruckResponse();
+  // Without any placement the default record is the answer: its fields as a new record's, the
+  // lists emptied but keeping their room for the next record.
+  best_.truck = nullptr;
+  best_.forward = true;
+  best_.value = 0.0;
+  best_.axleResponses.clear();
+  best_.axlePositions.clear();
+  best_.axleCounted.clear();
+  best_.factored = false;
+  best_.factor = 1.0;
   if (selectedX().empty()) return false;
   // The low boy sees its mask; any other truck the whole line.
   maskNearInteriorSupports(truck);
