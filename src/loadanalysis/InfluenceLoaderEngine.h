@@ -360,9 +360,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<std::size_t> stepNodes;
     std::vector<double> risesThrough;
     std::vector<double> fallsThrough;
-    // The greatest and the least read with the sign sought of nodes lo to hi.
-    template <class NodeRecord>
-    void extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The greatest (Most) or the least raw read of nodes lo to hi.
+    template <bool Most, class NodeRecord>
+    double rangeRead(const NodeRecord* nodes, std::size_t lo, std::size_t hi) const;
     // The steepest rise and fall of the read over the intervals after nodes lo to hi.
     template <class NodeRecord>
     void slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most, double& least) const;

@@ -118,7 +118,7 @@ void placedWeights(const LongTruck& truck, bool forward, std::vector<double>& we
   const auto append = [&](int set) {
     const AxleSet* axles = truck.getAxleSet(set);
     if (axles == nullptr) return;
-    const std::vector<double> own = axles->getAxleWeights();
+    const std::vector<double>& own = axles->axleWeights();
     if (forward)
       weights.insert(weights.end(), own.begin(), own.end());
     else

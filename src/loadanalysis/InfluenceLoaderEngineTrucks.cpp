@@ -23,15 +23,19 @@ void InfluenceLoaderEngine::readGroup(const LongTruck& truck, int set, bool reve
   group.length = 0.0;
   const AxleSet* axles = truck.getAxleSet(set);
   if (axles == nullptr) return;
-  group.weights = axles->getAxleWeights();
-  std::vector<double> spacings = axles->getAxleSpacings();
-  if (reversed) {
-    std::reverse(group.weights.begin(), group.weights.end());
-    std::reverse(spacings.begin(), spacings.end());
-  }
+  // Read in place into the group's own lists, which keep their room from truck to truck.
+  const std::vector<double>& weights = axles->axleWeights();
+  const std::vector<double>& spacings = axles->axleSpacings();
+  if (reversed)
+    group.weights.assign(weights.rbegin(), weights.rend());
+  else
+    group.weights.assign(weights.begin(), weights.end());
+  // Spacing k of the group as driven: reversed, the group's spacings from the back.
+  const std::size_t numSpacings = spacings.size();
+  const auto spacing = [&](std::size_t k) { return reversed ? spacings[numSpacings - 1 - k] : spacings[k]; };
   double x = 0.0;
   for (std::size_t i = 0; i < group.weights.size(); ++i) {
-    if (i > 0 && i - 1 < spacings.size()) x -= spacings[i - 1];
+    if (i > 0 && i - 1 < numSpacings) x -= spacing(i - 1);
     group.offsets.push_back(x);
   }
   if (!group.offsets.empty()) group.length = -group.offsets.back();
@@ -66,7 +70,7 @@ double InfluenceLoaderEngine::checkTruck(const LongTruck& truck) const {
   double length = 0.0;
   bool finite = true;
   for (int n = 1; n <= truck.getNumAxleSets(); ++n) {
-    for (double spacing : truck.getAxleSet(n)->getAxleSpacings()) {
+    for (double spacing : truck.getAxleSet(n)->axleSpacings()) {
       finite = finite && std::isfinite(spacing);
       length += std::fabs(spacing);
     }

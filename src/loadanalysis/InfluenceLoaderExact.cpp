@@ -509,35 +509,39 @@ void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::siz
 
 namespace loader_exact {
 
-// RangeTable::extremes for the sign sought fixed.
-template <int Mode, class NodeRecord, class Table>
-void tableExtremes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
-                   double& least) {
-  // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
-  // are read: through the references every step would store and load them again.
-  double up = nodes[lo].weighted;
-  double down = up;
+// RangeTable::rangeRead: the greatest (Most) or the least raw read of nodes lo to hi, the table's
+// reads taken in the order takeRange takes them, the other side's left out. A bound needs one side
+// of each axle: the one its weight counts for the score.
+template <bool Most, class NodeRecord, class Table>
+double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi) {
+  const double* runs = Most ? t.subHigh.data() : t.subLow.data();
+  const double* blocks = Most ? t.high.data() : t.low.data();
+  double read = nodes[lo].weighted;
+  // The side not sought, read from the same entries and never looked at.
+  double other = read;
   const auto node = [&](std::size_t i) __attribute__((always_inline)) {
-    up = std::max(up, nodes[i].weighted);
-    down = std::min(down, nodes[i].weighted);
+    read = Most ? std::max(read, nodes[i].weighted) : std::min(read, nodes[i].weighted);
   };
-  takeRange(t, lo, hi, t.subHigh.data(), t.subLow.data(), t.high.data(), t.low.data(), up, down, node);
-  most = signedRead<Mode>(up);
-  least = signedRead<Mode>(down);
+  if constexpr (Most)
+    takeRange(t, lo, hi, runs, runs, blocks, blocks, read, other, node);
+  else
+    takeRange(t, lo, hi, runs, runs, blocks, blocks, other, read, node);
+  return read;
 }
 
 }  // namespace loader_exact
 
-template <class NodeRecord>
-void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
-                                                 double& most, double& least) const {
-  loader_exact::withMode(
-      mode, [&]<int Mode>() { loader_exact::tableExtremes<Mode>(*this, nodes, lo, hi, most, least); });
+template <bool Most, class NodeRecord>
+double InfluenceLoaderEngine::RangeTable::rangeRead(const NodeRecord* nodes, std::size_t lo,
+                                                    std::size_t hi) const {
+  return loader_exact::rangeRead<Most>(*this, nodes, lo, hi);
 }
 
 // The searches read the table through Node records; made here for readers of the table elsewhere.
-template void InfluenceLoaderEngine::RangeTable::extremes<InfluenceLoaderEngine::Node>(
-    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
+template double InfluenceLoaderEngine::RangeTable::rangeRead<true, InfluenceLoaderEngine::Node>(
+    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t) const;
+template double InfluenceLoaderEngine::RangeTable::rangeRead<false, InfluenceLoaderEngine::Node>(
+    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t) const;
 template void InfluenceLoaderEngine::RangeTable::slopes<InfluenceLoaderEngine::Node>(
     const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
 
@@ -656,30 +660,6 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.reachKept = false;
 }
 
-namespace loader_exact {
-
-// One side of RangeTable::extremes: the greatest (Most) or the least raw read of nodes lo to hi,
-// the same reads of the table in the same order (takeRange), the other side's left out. A bound
-// needs one side of each axle: the one its weight counts for the score.
-template <bool Most, class NodeRecord, class Table>
-double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi) {
-  const double* runs = Most ? t.subHigh.data() : t.subLow.data();
-  const double* blocks = Most ? t.high.data() : t.low.data();
-  double read = nodes[lo].weighted;
-  // The side not sought, read from the same entries and never looked at.
-  double other = read;
-  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
-    read = Most ? std::max(read, nodes[i].weighted) : std::min(read, nodes[i].weighted);
-  };
-  if constexpr (Most)
-    takeRange(t, lo, hi, runs, runs, blocks, blocks, read, other, node);
-  else
-    takeRange(t, lo, hi, runs, runs, blocks, blocks, other, read, node);
-  return read;
-}
-
-}  // namespace loader_exact
-
 double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, double to,
                                          std::size_t* candidates) const {
   const AxleGroup& group = *set.group;
@@ -713,9 +693,8 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // read never falls as the read rises).
     const double w = set.scoreWeights[j];
     const Node* nodes = current_.reads.nodes.data();
-    double read =
-        loader_exact::signedReadIn(t.mode, w >= 0.0 ? loader_exact::rangeRead<true>(t, nodes, lo, hi)
-                                                    : loader_exact::rangeRead<false>(t, nodes, lo, hi));
+    double read = loader_exact::signedReadIn(
+        t.mode, w >= 0.0 ? t.rangeRead<true>(nodes, lo, hi) : t.rangeRead<false>(nodes, lo, hi));
     // Off an end of the line, or at it, the axle may read nothing.
     if (a <= X[0] + gap || b >= X[n - 1] - gap) read = w >= 0.0 ? std::max(read, 0.0) : std::min(read, 0.0);
     bound += w * read;
@@ -1943,8 +1922,16 @@ bool InfluenceLoaderEngine::mayBeSymmetric() const {
 }
 
 bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
-  // Without any placement the default record is the answer.
-  best_ = TruckResponse();
+  // Without any placement the default record is the answer: its fields as a new record's, the
+  // lists emptied but keeping their room for the next record.
+  best_.truck = nullptr;
+  best_.forward = true;
+  best_.value = 0.0;
+  best_.axleResponses.clear();
+  best_.axlePositions.clear();
+  best_.axleCounted.clear();
+  best_.factored = false;
+  best_.factor = 1.0;
   if (selectedX().empty()) return false;
   // The low boy sees its mask; any other truck the whole line.
   maskNearInteriorSupports(truck);

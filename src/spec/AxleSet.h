@@ -20,6 +20,9 @@ class AxleSet : public AppObject {
   int getNumAxles() const { return static_cast<int>(axleWeights_.size()); }
   std::vector<double> getAxleWeights() const { return axleWeights_; }
   std::vector<double> getAxleSpacings() const { return axleSpacings_; }
+  // The same lists, read in place (valid while the group is unchanged).
+  const std::vector<double>& axleWeights() const { return axleWeights_; }
+  const std::vector<double>& axleSpacings() const { return axleSpacings_; }
   double getAxleSpan() const { return axleSpan_; }
   // Back axle first; the span stays.
   void reverse();

@@ -731,7 +731,7 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
   }
 }
 
-// The bounds of the exact search take the greatest and the least read of the nodes within an
+// The bounds of the exact search take the greatest or the least raw read of the nodes within an
 // axle's reach, and the steepest rise and fall of the read over the intervals after them, from
 // the search's table: for every range of nodes, whatever its length and however it falls on the
 // table's runs and blocks, exactly those of the nodes themselves (no interval within a station
@@ -778,14 +778,11 @@ TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
             rise = std::max(rise, nodes[hi].slope);
             fall = std::min(fall, nodes[hi].slope);
           }
-          double most = 0.0;
-          double least = 0.0;
-          reads.range.extremes(nodes, lo, hi, most, least);
-          const double signedHigh = InfluenceLoaderEngine::hasSign(high, mode) ? high : 0.0;
-          const double signedLow = InfluenceLoaderEngine::hasSign(low, mode) ? low : 0.0;
-          if (most != signedHigh || least != signedLow)
+          double most = reads.range.rangeRead<true>(nodes, lo, hi);
+          double least = reads.range.rangeRead<false>(nodes, lo, hi);
+          if (most != high || least != low)
             FAIL() << count << " nodes, nodes " << lo << " to " << hi << ": " << most << " / " << least
-                   << " for " << signedHigh << " / " << signedLow;
+                   << " for " << high << " / " << low;
           reads.range.slopes(nodes, lo, hi, most, least);
           if (most != rise || least != fall)
             FAIL() << count << " nodes, intervals after nodes " << lo << " to " << hi << ": " << most << " / "
