@@ -15,15 +15,37 @@ void FE_ResultPoint::copyRows(int first, int count, double* values) const {
   if (from >= to) return;
   const int held = scratch_ ? scratch_->first() : cases;
   const int heldEnd = scratch_ ? scratch_->first() + scratch_->count() : cases;
-  // Before the scratch's cases, in it, after it.
-  for (int l = from; l < std::min(to, held); ++l) std::copy(results_[l], results_[l] + 6, values + 6 * (l - first));
+  // Before the scratch's cases, in it, after it; the rows in memory a run at a time.
+  copyHeld(from, std::min(to, held), 0, values + 6 * (from - first));
   if (scratch_ && std::max(from, held) < std::min(to, heldEnd)) {
     const int a = std::max(from, held);
     scratch_->read(slot_, a, std::min(to, heldEnd) - a, values + 6 * (a - first));
   }
-  const int shift = heldEnd - held;
-  for (int l = std::max(from, heldEnd); l < to; ++l)
-    std::copy(results_[l - shift], results_[l - shift] + 6, values + 6 * (l - first));
+  const int after = std::max(from, heldEnd);
+  copyHeld(after, to, heldEnd - held, values + 6 * (after - first));
+}
+
+void FE_ResultPoint::copyHeld(int from, int to, int shift, double* values) const {
+  if (from >= to) return;
+  if (results_.getCols() == 6) {
+    const double* rows = results_[from - shift];
+    std::copy(rows, rows + 6 * static_cast<std::size_t>(to - from), values);
+    return;
+  }
+  for (int l = from; l < to; ++l)
+    std::copy(results_[l - shift], results_[l - shift] + 6, values + 6 * (l - from));
+}
+
+const double* FE_ResultPoint::heldRows(int first, int count) const {
+  if (first < 0 || count <= 0 || results_.getCols() != 6) return nullptr;
+  const long long end = static_cast<long long>(first) + count;
+  if (!scratch_) return end <= results_.getRows() ? results_[first] : nullptr;
+  // Before the scratch's cases, or after them (kept that many rows earlier).
+  const int held = scratch_->first();
+  const int shift = scratch_->count();
+  if (end <= held) return results_[first];
+  if (first >= held + shift && end - shift <= results_.getRows()) return results_[first - shift];
+  return nullptr;
 }
 
 FE_Matrix FE_ResultPoint::allResults() const {
@@ -59,6 +81,11 @@ void FE_ElementResultant::getResultant(const FE_ResultPoint* point, int loadCase
 void FE_ElementResultant::getResultants(const FE_ResultPoint* point, int first, int count, double* values) const {
   auto it = std::find_if(points_.begin(), points_.end(), [point](const auto& p) { return p.get() == point; });
   if (it != points_.end()) (*it)->copyRows(first, count, values);
+}
+
+const double* FE_ElementResultant::heldResultants(const FE_ResultPoint* point, int first, int count) const {
+  auto it = std::find_if(points_.begin(), points_.end(), [point](const auto& p) { return p.get() == point; });
+  return it != points_.end() ? (*it)->heldRows(first, count) : nullptr;
 }
 
 void FE_ElementResultant::print(std::ostream& os) const {

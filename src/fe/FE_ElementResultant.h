@@ -40,11 +40,18 @@ class FE_ResultPoint {
   // Copies the six values of load cases [first, first + count) to values (6 per case); rows
   // outside the load cases are left as they are. One read for the rows in the scratch file.
   void copyRows(int first, int count, double* values) const;
+  // The rows of load cases [first, first + count), 6 values each one after another, where all of
+  // them lie in memory: read in place, without a copy, for as long as the results stay. Null when
+  // any of them lies in the scratch file or outside the load cases.
+  const double* heldRows(int first, int count) const;
   // Every load case's rows, from memory and the scratch file.
   FE_Matrix allResults() const;
   std::size_t keptBytes() const { return results_.byteSize(); }
 
  private:
+  // Rows [from, to) of the load cases, kept in results_ `shift` rows earlier, to values.
+  void copyHeld(int from, int to, int shift, double* values) const;
+
   FE_Vector3D point_;
   FE_Matrix results_;
   const FE_ResultScratch* scratch_ = nullptr;
@@ -71,6 +78,9 @@ class FE_ElementResultant {
   void getResultant(const FE_ResultPoint* point, int loadCase, double* values) const;
   // The same for load cases [first, first + count), 6 values each, in one read.
   void getResultants(const FE_ResultPoint* point, int first, int count, double* values) const;
+  // The point's rows of those load cases read in place (FE_ResultPoint::heldRows); null also when
+  // the record is not one of this request's points.
+  const double* heldResultants(const FE_ResultPoint* point, int first, int count) const;
 
   void print(std::ostream& os) const;
   std::size_t byteSize() const;

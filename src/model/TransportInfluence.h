@@ -26,7 +26,8 @@ class TransportInfluence : public DataTransport {
     last = lastLoadCase_;
   }
 
-  // Stores the positions and resets the six lines to zeros of the same length.
+  // Stores the positions and starts the six lines over at the same length: every ordinate reads
+  // zero until set.
   void setPositions(const std::vector<double>& positions);
   // Storage of an earlier answer that is done with, for setPositions to fill instead of taking
   // new memory: a point's lines are large, and asked for point after point.
@@ -38,16 +39,14 @@ class TransportInfluence : public DataTransport {
   // std::out_of_range.
   void setOrdinates(int index, const SixValues& values);
   // setOrdinates for count positions from index on, rows holding their six values one after
-  // another.
-  void setOrdinateRows(int index, int count, const double* rows);
-  std::vector<double> getInfluenceLine(int component) const {
-    return componentOf("TransportInfluence", lines_, component);
-  }
-  std::vector<std::vector<double>> getInfluenceLines() const { return lines_; }
+  // another; the line of component `negated` (none when outside 0 to 5) receives them negated.
+  void setOrdinateRows(int index, int count, const double* rows, int negated = -1);
+  std::vector<double> getInfluenceLine(int component) const;
+  std::vector<std::vector<double>> getInfluenceLines() const;
   std::vector<double> getPositions() const { return positions_; }
   std::size_t positionCount() const { return positions_.size(); }
   // The answer handed over without a copy; the record keeps no lines and no positions after.
-  std::vector<std::vector<double>> takeInfluenceLines() { return std::move(lines_); }
+  std::vector<std::vector<double>> takeInfluenceLines();
   std::vector<double> takePositions() { return std::move(positions_); }
 
  private:
@@ -55,7 +54,13 @@ class TransportInfluence : public DataTransport {
   int firstLoadCase_ = -1;
   int lastLoadCase_ = -1;
   std::vector<double> positions_;
+  // Every line holds its answer at the positions before settled_; past it, what recycled storage
+  // held until it is written over or zeroed on the way out.
+  void settleTo(std::size_t index);
+  void zeroUnsettled(std::vector<double>& line) const;
+
   std::vector<std::vector<double>> lines_;
+  std::size_t settled_ = 0;
   std::vector<double> sparePositions_;
   std::vector<std::vector<double>> spareLines_;
 };

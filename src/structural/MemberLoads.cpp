@@ -362,23 +362,28 @@ void provideMemberData(TransportInfluence& request, const MemberResults& member)
   const auto count = static_cast<long long>(request.positionCount());
   const int cases = static_cast<int>(std::min<long long>(static_cast<long long>(last) - first + 1, count));
   if (cases <= 0) return;
-  // The point's rows a block of load cases at a time (they may lie in the analysis's scratch
-  // file): a block stays in the cache while it is spread over the six lines, and its buffer is
-  // the thread's one small buffer for every block and every point.
+  // The point's rows a block of load cases at a time: a block stays in the cache while it is
+  // spread over the six lines. Rows in memory are read where they lie; rows in the analysis's
+  // scratch file go through the thread's one small buffer for every block and every point.
   constexpr int kBlockCases = 1024;
-  thread_local std::vector<double> rows;
-  rows.resize(static_cast<std::size_t>(std::min(cases, kBlockCases)) * 6);
   const auto at = static_cast<std::size_t>(k);
+  const FE_ElementResultant& resultant = *member.resultants[at];
+  const FE_ResultPoint* location = member.resultLocations[at];
+  const int negated = member.negateShear ? 1 : -1;
   // Only the solved cases give ordinates; the others stay zero.
   const int solved = solvedCaseCount(member.analysis);
   for (int start = first; start - first < cases && start < solved; start += kBlockCases) {
     const int count = std::min({kBlockCases, cases - (start - first), solved - start});
+    if (const double* held = resultant.heldResultants(location, start, count)) {
+      request.setOrdinateRows(start - first, count, held, negated);
+      continue;
+    }
+    thread_local std::vector<double> rows;
+    rows.resize(static_cast<std::size_t>(kBlockCases) * 6);
     double* block = rows.data();
     std::fill_n(block, static_cast<std::size_t>(count) * 6, 0.0);
-    member.resultants[at]->getResultants(member.resultLocations[at], start, count, block);
-    if (member.negateShear)
-      for (int c = 0; c < count; ++c) block[6 * c + 1] = -block[6 * c + 1];
-    request.setOrdinateRows(start - first, count, block);
+    resultant.getResultants(location, start, count, block);
+    request.setOrdinateRows(start - first, count, block, negated);
   }
 }
 

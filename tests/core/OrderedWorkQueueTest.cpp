@@ -86,6 +86,42 @@ TEST(OrderedWorkQueueTest, WorkersReportExactlyWhatTheJobsRunInOrderWouldReport)
   }
 }
 
+// No wake is missed: with both workers idle, two jobs submitted together start together (the first
+// runs until the second has run), and the owner, waiting for the first, sees the second finish
+// before it without returning early.
+TEST(OrderedWorkQueueTest, JobsSubmittedToIdleWorkersRunTogetherAndFinishInOrder) {
+  CallLog log;
+  const ProgramGuard program(log);
+  OrderedWorkQueue queue(2);
+  ASSERT_EQ(queue.getWorkerCount(), 2u);
+  const std::thread::id owner = std::this_thread::get_id();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // Time for the workers to run out of work and wait for more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::atomic<bool> secondDone{false};
+    std::thread::id ran[2];
+    bool firstSawSecond = false;
+    const std::size_t first = queue.submit([&] {
+      ran[0] = std::this_thread::get_id();
+      while (!secondDone) std::this_thread::yield();
+      firstSawSecond = true;
+    });
+    const std::size_t second = queue.submit([&] {
+      ran[1] = std::this_thread::get_id();
+      secondDone = true;
+    });
+    queue.finish(first);
+    EXPECT_TRUE(firstSawSecond);
+    queue.finish(second);
+    EXPECT_NE(ran[0], owner);
+    EXPECT_NE(ran[1], owner);
+    EXPECT_NE(ran[0], ran[1]);
+  }
+  std::erase(log.calls, std::string("cancel?"));
+  EXPECT_TRUE(log.calls.empty());
+}
+
 TEST(OrderedWorkQueueTest, OnAWorkerTheCancelQuestionAnswersTheQueueNotTheWindow) {
   CallLog log;
   const ProgramGuard program(log);

@@ -426,6 +426,26 @@ TEST(FE_SolveBlocks, ResultantsInAScratchFileReadTheSameAsInMemory) {
             request.getResultant(point, lc, six);
             EXPECT_EQ(std::memcmp(six, expected[lc], sizeof six), 0) << "case " << lc;
           }
+          // Rows read in place: a range wholly before the file's cases or wholly after them, in
+          // memory and in the point's load cases; none across the file's, past the last case or
+          // empty.
+          const int past = range.first + range.count;
+          const FE_ElementResultant& kept = *memory.fe.getResult().getElementResultants()[m];
+          for (const Range r : {Range{0, range.first}, Range{past, cases - past}, Range{range.first - 1, 2},
+                                Range{past - 1, 2}, Range{cases - 1, 2}, Range{1, 0}, Range{0, cases}}) {
+            SCOPED_TRACE("rows " + std::to_string(r.first) + " to " + std::to_string(r.first + r.count - 1));
+            const bool inMemory = r.first >= 0 && r.count > 0 && r.first + r.count <= cases &&
+                                  (r.first + r.count <= range.first || r.first >= past);
+            const double* held = request.heldResultants(point, r.first, r.count);
+            ASSERT_EQ(held != nullptr, inMemory);
+            if (held) EXPECT_EQ(std::memcmp(held, expected[r.first], sizeof(double) * 6 * r.count), 0);
+            // Without a scratch file every range within the load cases is in memory.
+            const double* all = kept.heldResultants(kept.getPoints()[k].get(), r.first, r.count);
+            ASSERT_EQ(all != nullptr, r.first >= 0 && r.count > 0 && r.first + r.count <= cases);
+            if (all) EXPECT_EQ(std::memcmp(all, expected[r.first], sizeof(double) * 6 * r.count), 0);
+          }
+          // Not one of the request's points.
+          EXPECT_EQ(request.heldResultants(kept.getPoints()[k].get(), 0, 1), nullptr);
         }
       std::ostringstream printedEvery, printedScratch;
       every.fe.printResults(printedEvery);

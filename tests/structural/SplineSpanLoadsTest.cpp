@@ -263,40 +263,52 @@ TEST(SplineSpanResults, MomentInfluenceLineBesideTheMiddleSupport) {
 
 // A line longer than the blocks the rows are read in, and a range that runs past the solved
 // cases: every ordinate is the load case's own force at the point, to the bit, with the shear's
-// sign as the point reads it; the unsolved positions stay zero.
+// sign as the point reads it; the unsolved positions stay zero. So whether the rows are read in
+// place or some of them from the analysis's scratch file (blocks before, across and after its
+// cases), and whatever the storage of an earlier answer, handed over, held.
 TEST(SplineSpanResults, LongInfluenceLinesReadEveryCaseAsItsOwnForces) {
-  TwoSpanBridge bridge;
-  std::vector<int> numbers;
-  std::vector<double> positions;
-  bridge.span(0).addUnitLoadCases(0.04, numbers, positions);
-  bridge.span(1).addUnitLoadCases(0.04, numbers, positions);
-  ASSERT_GT(numbers.size(), 4000u);
-  bridge.model->getAnalysis().analyze();
-  constexpr int kUnsolved = 3;
-  for (int p = 0; p < kUnsolved; ++p) positions.push_back(2 * kL + p);
-
-  for (const auto& [span, index] : {std::pair{0, 2}, std::pair{1, 0}}) {
-    SCOPED_TRACE("span " + std::to_string(span) + " point " + std::to_string(index));
-    BridgePoint* point = bridge.point(span, index);
-    TransportInfluence request;
-    request.setPoint(point);
-    request.setLoadCaseRange(numbers.front(), numbers.back() + kUnsolved);
-    request.setPositions(positions);
-    bridge.span(span).provideData(request);
-    const std::vector<std::vector<double>> lines = request.getInfluenceLines();
-    ASSERT_EQ(lines.size(), 6u);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      Transport6DOF forces;
-      forces.setPoint(point);
-      forces.setLoadCase(numbers[i]);
-      bridge.span(span).provideData(forces);
-      const SixValues own = forces.getPointValues();
-      for (std::size_t k = 0; k < 6; ++k)
-        ASSERT_EQ(lines[k][i], own[k]) << "position " << i << " component " << k;
+  for (const bool scratch : {false, true}) {
+    SCOPED_TRACE(scratch ? "some rows in a scratch file" : "every row in memory");
+    TwoSpanBridge bridge;
+    std::vector<int> numbers;
+    std::vector<double> positions;
+    bridge.span(0).addUnitLoadCases(0.04, numbers, positions);
+    bridge.span(1).addUnitLoadCases(0.04, numbers, positions);
+    ASSERT_GT(numbers.size(), 4000u);
+    FE_Analysis& fe = bridge.model->getAnalysis();
+    if (scratch) {
+      fe.setCasesReadAtResultants(numbers[1500], 1000);
+      fe.setResultantMemoryBytes(0);
     }
-    for (std::size_t k = 0; k < 6; ++k)
-      EXPECT_EQ(std::vector<double>(lines[k].end() - kUnsolved, lines[k].end()),
-                std::vector<double>(kUnsolved, 0.0));
+    fe.analyze();
+    constexpr int kUnsolved = 3;
+    for (int p = 0; p < kUnsolved; ++p) positions.push_back(2 * kL + p);
+
+    for (const auto& [span, index] : {std::pair{0, 2}, std::pair{1, 0}}) {
+      SCOPED_TRACE("span " + std::to_string(span) + " point " + std::to_string(index));
+      BridgePoint* point = bridge.point(span, index);
+      TransportInfluence request;
+      request.recycle(std::vector<double>(positions.size(), 9.0),
+                      std::vector<std::vector<double>>(6, std::vector<double>(positions.size(), 9.0)));
+      request.setPoint(point);
+      request.setLoadCaseRange(numbers.front(), numbers.back() + kUnsolved);
+      request.setPositions(positions);
+      bridge.span(span).provideData(request);
+      const std::vector<std::vector<double>> lines = request.getInfluenceLines();
+      ASSERT_EQ(lines.size(), 6u);
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Transport6DOF forces;
+        forces.setPoint(point);
+        forces.setLoadCase(numbers[i]);
+        bridge.span(span).provideData(forces);
+        const SixValues own = forces.getPointValues();
+        for (std::size_t k = 0; k < 6; ++k)
+          ASSERT_EQ(lines[k][i], own[k]) << "position " << i << " component " << k;
+      }
+      for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(std::vector<double>(lines[k].end() - kUnsolved, lines[k].end()),
+                  std::vector<double>(kUnsolved, 0.0));
+    }
   }
 }
 
