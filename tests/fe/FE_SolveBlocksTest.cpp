@@ -438,11 +438,15 @@ TEST(FE_SolveBlocks, ResultantsInAScratchFileReadTheSameAsInMemory) {
                                   (r.first + r.count <= range.first || r.first >= past);
             const double* held = request.heldResultants(point, r.first, r.count);
             ASSERT_EQ(held != nullptr, inMemory);
-            if (held) EXPECT_EQ(std::memcmp(held, expected[r.first], sizeof(double) * 6 * r.count), 0);
+            if (held) {
+              EXPECT_EQ(std::memcmp(held, expected[r.first], sizeof(double) * 6 * r.count), 0);
+            }
             // Without a scratch file every range within the load cases is in memory.
             const double* all = kept.heldResultants(kept.getPoints()[k].get(), r.first, r.count);
             ASSERT_EQ(all != nullptr, r.first >= 0 && r.count > 0 && r.first + r.count <= cases);
-            if (all) EXPECT_EQ(std::memcmp(all, expected[r.first], sizeof(double) * 6 * r.count), 0);
+            if (all) {
+              EXPECT_EQ(std::memcmp(all, expected[r.first], sizeof(double) * 6 * r.count), 0);
+            }
           }
           // Not one of the request's points.
           EXPECT_EQ(request.heldResultants(kept.getPoints()[k].get(), 0, 1), nullptr);
