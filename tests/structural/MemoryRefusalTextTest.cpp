@@ -28,12 +28,15 @@ class MemoryRefusalTextTest : public LoadModelTest {};
 TEST_F(MemoryRefusalTextTest, TotalAndAllowanceThatPrintAlikeGetTheDecimalsThatTellThemApart) {
   setLiveLoad(true);
   const double total = build()->estimateAnalysisSize().totalBytes();
-  // The allowance a little under the total: the refusal speaks of megabytes from 1 MB on.
-  ASSERT_GT(total, 2.0 * kMegabyte);
+  // The allowance under the total: the refusal speaks of megabytes from 1 MB on. The estimate
+  // counts the workers' buffers, so it is smaller on a machine of fewer cores (about 1.96 MB on one
+  // core): the largest shortfall leaves the allowance above 1 MB from 1.43 MB on.
+  constexpr double kLargestShortfall = 0.3;
+  ASSERT_GT(total * (1.0 - kLargestShortfall), kMegabyte);
   const struct {
     double shortBy;  // the allowance's shortfall, as a share of the total
     int leastDecimals;
-  } cases[] = {{0.5, 0}, {1.0e-4, 1}, {1.0e-6, 2}};
+  } cases[] = {{kLargestShortfall, 0}, {1.0e-4, 1}, {1.0e-6, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shortBy);
     const double limit = total * (1.0 - c.shortBy);
