@@ -178,10 +178,10 @@ void AppSettings::persist(Persistence& persistence) {
 
 void AppSettings::snapToDefaults() {
   if (!parser_) return;
-  // A default of one unit system that a save in the other kept, written to fifteen digits, reads
-  // back a rounding away from the default and would count as the user's own value from then on:
-  // the report would list it and every later save write it. A value that writes as a default
-  // does is that default.
+  // A default of one unit system that an older save in the other kept, written to fifteen digits,
+  // reads back a rounding away from the default and would count as the user's own value from then
+  // on: the report would list it and every later save write it. A value that fifteen digits write
+  // as a default does is that default.
   for (int system : {0, 1}) {
     const DefaultTexts* texts = defaultsOf(system);
     const struct {
@@ -199,7 +199,7 @@ void AppSettings::snapToDefaults() {
     for (const auto& real : reals) {
       const double value = parseDefault(real.text);
       if (real.field != value &&
-          PersistentDataItem::realText(real.field) == PersistentDataItem::realText(value))
+          PersistentDataItem::realTextDigits(real.field, 15) == PersistentDataItem::realTextDigits(value, 15))
         real.field = value;
     }
   }

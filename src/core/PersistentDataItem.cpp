@@ -1,8 +1,10 @@
 #include "core/PersistentDataItem.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -118,19 +120,32 @@ std::string PersistentDataItem::intText(int value) {
   return intToString(value);
 }
 
-std::string PersistentDataItem::realText(double value) {
+std::string PersistentDataItem::realTextDigits(double value, int digits) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                    std::clamp(digits, 1, 17));
   std::string text(buffer, result.ptr);
   // The documents have always carried three exponent digits ("1e+020").
   const auto e = text.find('e');
   if (e != std::string::npos) {
-    const std::size_t digits = text.size() - (e + 2);
-    if (digits < 3) text.insert(e + 2, 3 - digits, '0');
+    const std::size_t exponentDigits = text.size() - (e + 2);
+    if (exponentDigits < 3) text.insert(e + 2, 3 - exponentDigits, '0');
   }
   return text;
+}
+
+std::string PersistentDataItem::realText(double value) {
+  // Seventeen significant digits tell every double apart; fewer do for most, and the fewest of
+  // 15, 16 and 17 that read back bit for bit is written.
+  for (int digits = 15; digits < 17; ++digits) {
+    std::string text = realTextDigits(value, digits);
+    if (!std::isfinite(value)) return text;
+    const std::optional<double> back = parseReal(text);
+    if (back && std::bit_cast<std::uint64_t>(*back) == std::bit_cast<std::uint64_t>(value)) return text;
+  }
+  return realTextDigits(value, 17);
 }
 
 std::string PersistentDataItem::boolText(bool value) {

@@ -61,9 +61,15 @@ class PersistentDataItem {
 
   // Value texts of the scalar kinds. They never depend on the process locale.
   static std::string intText(int value);
-  // 15 significant digits in the general form with a signed three-digit exponent ("1e+020");
-  // infinities and NaN as "inf", "-inf" and "nan".
+  // The general form with a signed three-digit exponent ("1e+020") in 15 significant digits, or
+  // 16 or 17 where 15 would not read back to the same double: a save never moves a value, and a
+  // value whose 15-digit text reads back exactly keeps the text documents have always held.
+  // Infinities and NaN as "inf", "-inf" and "nan".
   static std::string realText(double value);
+  // The general form in the given number of significant digits (1 to 17), as realText writes it.
+  // Older saves held every value to 15: realTextDigits(value, 15) tells whether such a save
+  // would have written a value as another one.
+  static std::string realTextDigits(double value, int digits);
   static std::string boolText(bool value);
   // The character itself, or "\xHH" for a byte that would not survive as a one-character text
   // (blank, control, NUL, non-ASCII, markup characters).

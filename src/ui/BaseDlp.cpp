@@ -96,7 +96,11 @@ void PageExchange::real(int id, double& value) {
     page_.setText(id, exchangeRealText(value));
     return;
   }
-  const std::optional<double> read = readExchangeReal(page_.getText(id));
+  const std::string text = page_.getText(id);
+  // The text shows the value to fifteen digits: left as shown, it keeps the value itself rather
+  // than the rounding the text reads back as.
+  if (text == exchangeRealText(value)) return;
+  const std::optional<double> read = readExchangeReal(text);
   if (!read) failWith(kEnterNumberMessage);
   value = *read;
 }

@@ -241,7 +241,11 @@ void DataExchange::real(int id, double& value) {
     dialog_.setControlText(id, exchangeRealText(value));
     return;
   }
-  const std::optional<double> read = readExchangeReal(dialog_.controlText(id));
+  const std::string text = dialog_.controlText(id);
+  // The text shows the value to fifteen digits: left as shown, it keeps the value itself rather
+  // than the rounding the text reads back as.
+  if (text == exchangeRealText(value)) return;
+  const std::optional<double> read = readExchangeReal(text);
   if (!read) failWith(kEnterNumberMessage);
   value = *read;
 }

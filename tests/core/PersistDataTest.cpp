@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,13 +16,13 @@
 
 using ::testing::ElementsAre;
 
-TEST(PersistDataItemTest, RealTextsUseFifteenDigitsAndThreeDigitExponents) {
+TEST(PersistDataItemTest, RealTextsUseFifteenDigitsWhereTheyReadBackAndThreeDigitExponents) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
       {3.0, "3"},
-      {0.1 + 0.2, "0.3"},
+      {0.3, "0.3"},
       {1.0e20, "1e+020"},
       {2.5e-7, "2.5e-007"},
       {12.5, "12.5"},
@@ -55,6 +57,69 @@ TEST(PersistDataItemTest, RealTextsUseFifteenDigitsAndThreeDigitExponents) {
   }
   for (const char* text : {"x1", "#INF", "1.#", "1.#ABC", "infx"})
     EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText(text)) << text;
+}
+
+TEST(PersistDataItemTest, EveryFiniteRealReadsBackBitForBitInTheFewestDigitsFromFifteen) {
+  const double psfPerKsi = 144000.0;
+  const struct {
+    double value;
+    const char* text;  // empty: only the reading back is checked
+  } cases[] = {
+      // Texts the documents hold today stay as they are.
+      {504000.0, "504000"},
+      {12.5, "12.5"},
+      {1.0e20, "1e+020"},
+      {0.1, "0.1"},
+      {98.4251968503937, "98.4251968503937"},
+      // A default computed from a typed value (f'ci 3.5 ksi from its text, in psf) is no short
+      // decimal: fifteen digits would read back one unit in the last place away.
+      {std::nextafter(3.5 * psfPerKsi, 0.0), "503999.99999999994"},
+      {0.7 * 720000.0, ""},
+      {0.65 * 3.5, ""},
+      {5.0 / 12.0, "0.4166666666666667"},
+      {8.0 / 12.0, "0.6666666666666666"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {std::nextafter(1.0, 2.0), "1.0000000000000002"},
+      {std::nextafter(1.0, 0.0), "0.9999999999999999"},
+      {-std::nextafter(1e15, 2e15), ""},
+      {-0.0, "-0"},
+      {std::numeric_limits<double>::max(), "1.79769313486232e+308"},
+      {-std::numeric_limits<double>::max(), "-1.79769313486232e+308"},
+      {std::nextafter(std::numeric_limits<double>::max(), 0.0), ""},
+      {std::numeric_limits<double>::min(), ""},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
+      {1e-320, ""},
+      {-std::numeric_limits<double>::denorm_min() * 3, ""},
+      {std::numeric_limits<double>::epsilon(), ""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = PersistentDataItem::realText(c.value);
+    if (*c.text != '\0') {
+      EXPECT_EQ(text, c.text);
+    }
+    const auto back = PersistentDataItem::parseReal(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(c.value)) << text;
+    // No more digits than needed: where fifteen or sixteen read back, they are what is written.
+    for (int digits = 15; digits < 17; ++digits) {
+      const std::string shorter = PersistentDataItem::realTextDigits(c.value, digits);
+      const auto shorterBack = PersistentDataItem::parseReal(shorter);
+      if (shorterBack && std::bit_cast<std::uint64_t>(*shorterBack) == std::bit_cast<std::uint64_t>(c.value)) {
+        EXPECT_EQ(text, shorter);
+        break;
+      }
+    }
+  }
+  // Every product and quotient of short decimals, as unit conversions make them, comes back.
+  const double factors[] = {0.3048, 12.0, 144000.0, 1.0 / 32.174049, 4.448221615, 0.0254, 1e-6, 5.5e-6};
+  for (double a = 0.05; a < 1000.0; a *= 1.37)
+    for (double f : factors)
+      for (const double value : {a * f, a / f, -a * f}) {
+        const auto back = PersistentDataItem::parseReal(PersistentDataItem::realText(value));
+        ASSERT_TRUE(back.has_value());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(value))
+            << PersistentDataItem::realText(value);
+      }
 }
 
 TEST(PersistDataItemTest, ANumberTextEndsWhereTheNumberEnds) {

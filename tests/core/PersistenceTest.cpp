@@ -207,7 +207,7 @@ TEST(PersistenceTest, GraphOfEveryTransferKindRoundTrips) {
 
   EXPECT_EQ(loaded.getName(), original.getName());
   EXPECT_EQ(loaded.count, -42);
-  EXPECT_EQ(loaded.length, 0.3);  // 15 significant digits
+  EXPECT_EQ(loaded.length, 0.1 + 0.2);  // read back to the bit, not as the 0.3 of 15 digits
   EXPECT_TRUE(loaded.flag);
   EXPECT_EQ(loaded.letter, 'q');
   EXPECT_EQ(loaded.title, original.title);

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Persistence.h"
+#include "core/PersistentDataItem.h"
 #include "core/PersistenceVersionTable.h"
 #include "core/XMLFilePersistence.h"
 #include "loads/AddedDeadLoad.h"
@@ -24,6 +26,21 @@
 #include "units/UnitConverter.h"
 
 namespace {
+
+// The document's text with every real as fifteen significant digits write it.
+std::string fifteenDigitReals(const std::string& document) {
+  static const std::regex real(R"((Type='R'> )(\S+)( </))");
+  std::string result;
+  auto last = document.cbegin();
+  for (auto it = std::sregex_iterator(document.begin(), document.end(), real); it != std::sregex_iterator(); ++it) {
+    result.append(last, (*it)[2].first);
+    const auto value = PersistentDataItem::parseReal((*it)[2].str());
+    result += value ? PersistentDataItem::realTextDigits(*value, 15) : (*it)[2].str();
+    last = (*it)[2].second;
+  }
+  result.append(last, document.cend());
+  return result;
+}
 
 // Writes the whole document the way the program does: the three product strings, then the
 // application root.
@@ -200,8 +217,10 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   EXPECT_TRUE(loadedLoads.getAddedDeadLoad()->getIncludeWearing());
   for (int type : {0, 1, 2}) EXPECT_TRUE(loadedLoads.isLoadTypeActive(type, -1)) << type;
   // The example holds exactly this bridge: read and written again by today's program, its model
-  // is the one just built (keys added since it was written take their defaults on both sides).
-  EXPECT_EQ(persist_test::saveObject(loaded, "BridgeModel"), built);
+  // is the one just built (keys added since it was written take their defaults on both sides),
+  // to the fifteen digits it was written with. The builder's metric sizes in feet need sixteen or
+  // seventeen, which a save now writes; the example keeps the texts it was analysed with.
+  EXPECT_EQ(fifteenDigitReals(persist_test::saveObject(loaded, "BridgeModel")), fifteenDigitReals(built));
   std::filesystem::remove(written);
 }
 

@@ -232,7 +232,7 @@ TEST_F(DocumentReadRefusalTest, TwoStoredFormsOfOneValueMustAgree) {
                          at(text, density) + " and the UnitWeight (150) " +
                          at(text, "<UnitWeight Type='R'>") + " of material \"Concrete 28\" disagree"});
   cases.push_back({"unit weight for Ec", withValue(text, "UnitWeightEc", "150"),
-                   "the DensityEc (4.50673777487725) " + at(text, "<DensityEc Type='R'>") +
+                   "the DensityEc (4.506737774877252) " + at(text, "<DensityEc Type='R'>") +
                        " and the UnitWeightEc (150) " + at(text, "<UnitWeightEc Type='R'>") +
                        " of material \"Concrete 28\" disagree"});
   expectRefused(cases);
