@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
 #include "core/PersistentDataItem.h"
 
 // Default value texts, converted each time a default is needed; the f'c and f'ci maxima carry
@@ -129,6 +130,11 @@ void AppSettings::persist(Persistence& persistence) {
     persistence.transferReal("CableDiscretizationStep", cableDiscretizationStep_);
     persistence.transferReal("InfluenceStep", influenceStep_);
     persistence.transferReal("TruckStep", truckStep_);
+    if (persistence.holdsKey("TruckStep") && !isTruckStep(truckStep_))
+      throw PersistenceException(std::string(kTruckStepWords) +
+                                 ": TruckStep of the analysis settings at line " +
+                                 std::to_string(persistence.lastLine()) + " is " +
+                                 PersistentDataItem::realText(truckStep_ + 0.0) + ".");
     persistence.transferInt("PSDevenSteps", psdEvenSteps_);
     persistence.transferInt("PSDfailIters", psdFailIters_);
     persistence.transferReal("PSDmaxPjack", psdMaxPjack_);
@@ -165,7 +171,9 @@ void AppSettings::persist(Persistence& persistence) {
   };
   real("CableDiscretizationStep", cableDiscretizationStep_, cableStep);
   real("InfluenceStep", influenceStep_, influenceStep);
-  real("TruckStep", truckStep_, truckStep);
+  // A step that is not one (a manager whose defaults were never applied holds 0) is not written:
+  // reading refuses it.
+  if (isTruckStep(truckStep_)) real("TruckStep", truckStep_, truckStep);
   integer("PSDevenSteps", psdEvenSteps_, evenSteps);
   integer("PSDfailIters", psdFailIters_, failIterations);
   real("PSDmaxPjack", psdMaxPjack_, maxPjack);

@@ -12,6 +12,13 @@ DlgLoadFactor::DlgLoadFactor(AppManager& manager, ModelChangeNotice& notice, QWi
   auto* layout = new QVBoxLayout(host);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
+  // A factor past the rule stays in its cell's editor, as the document's check would refuse it.
+  grid_->setCellCheck([](int, int, const std::string& text) {
+    const std::string problem = LoadFactorEditor::factorProblem(text);
+    if (problem.empty()) return true;
+    dialogMessageBox().showMessage(problem);
+    return false;
+  });
   bind(kResetId, Notification::BN_CLICKED, [this] { onResetFactors(); });
   bind(kNewId, Notification::BN_CLICKED, [this] { onNew(); });
   bind(kCopyId, Notification::BN_CLICKED, [this] { onCopy(); });
@@ -194,6 +201,12 @@ void DlgLoadFactor::DoDataExchange(DataExchange& exchange) {
 bool DlgLoadFactor::validateAndApply() {
   if (!UpdateData(true)) return false;
   collectFactors();
+  int combination = -1, column = -1;
+  if (std::string problem = editor_.firstFactorProblem(combination, column); !problem.empty()) {
+    dialogMessageBox().showMessage(problem);
+    grid_->setCurrentCell(grid_->headerRows() + combination, column + 1);
+    return false;
+  }
   editor_.commit();
   return true;
 }

@@ -25,7 +25,9 @@ void LoadCreepEditor::readText() {
 }
 
 std::string LoadCreepEditor::check() const {
-  return active != 0 ? load_value_checks::creepProblem(-strain) : std::string();
+  // A number below the least normal one is refused switched off too: the document would not read.
+  return active != 0 || load_value_checks::isSubnormal(strain) ? load_value_checks::creepProblem(-strain)
+                                                                : std::string();
 }
 
 bool LoadCreepEditor::isChanged() const {

@@ -7,6 +7,7 @@
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadValueChecks.h"
 #include "spec/Specification.h"
 
 namespace {
@@ -144,6 +145,22 @@ std::string LoadFactorEditor::factorText(double factor) {
 
 double LoadFactorEditor::readFactor(const std::string& text) {
   return parseRealText(text).value_or(0.0);
+}
+
+std::string LoadFactorEditor::factorProblem(const std::string& text) {
+  return load_value_checks::loadFactorProblem(readFactor(text));
+}
+
+std::string LoadFactorEditor::firstFactorProblem(int& combination, int& column) const {
+  const std::vector<std::vector<double>> factors = working_.getFactors();
+  for (std::size_t c = 0; c < factors.size(); ++c)
+    for (std::size_t r = 0; r < factors[c].size(); ++r)
+      if (std::string problem = load_value_checks::loadFactorProblem(factors[c][r]); !problem.empty()) {
+        combination = static_cast<int>(c);
+        column = static_cast<int>(r);
+        return problem;
+      }
+  return {};
 }
 
 LoadFactorCells LoadFactorEditor::cells(int averageCharWidth) const {

@@ -70,6 +70,12 @@ class LoadFactorEditor {
   static std::string factorText(double factor);
   // An empty text, or one that is no number, reads as 0.
   static double readFactor(const std::string& text);
+  // The refusal of a cell's text, in the words the document's check gives for its stored factors;
+  // empty when the factor is taken.
+  static std::string factorProblem(const std::string& text);
+  // The refusal of the first factor of the working copy that breaks the rule, with its
+  // combination and column; empty when there is none.
+  std::string firstFactorProblem(int& combination, int& column) const;
 
   LoadFactorCells cells(int averageCharWidth) const;
 

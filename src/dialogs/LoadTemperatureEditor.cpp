@@ -60,8 +60,9 @@ void LoadTemperatureEditor::readTexts() {
 }
 
 std::string LoadTemperatureEditor::check() const {
-  if (!(rise > 0.0)) return "Temperature Rise be positive";
-  if (active != 0)
+  if (std::string words = load_value_checks::temperatureRiseWords(rise); !words.empty()) return words;
+  // A number below the least normal one is refused switched off too: the document would not read.
+  if (active != 0 || load_value_checks::isSubnormal(median) || load_value_checks::isSubnormal(fall))
     if (std::string problem = load_value_checks::temperatureProblem(median, rise, fall); !problem.empty())
       return problem;
   return "OK";

@@ -7,6 +7,7 @@
 #include "core/TextUtils.h"
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
+#include "loads/LoadValueChecks.h"
 #include "loads/PlacedLoadBounds.h"
 #include "loads/PlacedLoadReach.h"
 #include "model/BridgeModelChecks.h"
@@ -250,11 +251,13 @@ std::string PlacedLoadEditor::checkMagnitudeBound(const std::string& text, bool 
   double value = 0.0;
   std::string error;
   if (!readValueText(text, key, value, error)) return "OK";
+  const std::string field = !distributed ? "Load Magnitude" : end ? "End Magnitude" : "Start Magnitude";
+  // A document holding such a number is refused as it is read.
+  if (load_value_checks::isSubnormal(value)) return field + ": " + load_value_checks::subnormalWords();
   value = snappedToBound(value, placed_load_bounds::magnitudeBound(key));
   // Dead loads are stored negated: the bound holds either sign.
   const double bound = placed_load_bounds::magnitudeBound(key);
   if (std::fabs(value) <= bound) return "OK";
-  const std::string field = !distributed ? "Load Magnitude" : end ? "End Magnitude" : "Start Magnitude";
   const bool negative = value < 0.0;
   const auto [valueText, boundText] = refusalValueTexts(value, negative ? -bound : bound, key);
   if (codes_ == Codes::downwardForce)
@@ -276,6 +279,7 @@ std::string PlacedLoadEditor::checkDistance(const std::string& text,
   } else if (std::string error; !readValueText(text, unit_key::kMajorLength, value, error)) {
     return error;
   }
+  if (load_value_checks::isSubnormal(value)) return "Load distance: " + load_value_checks::subnormalWords();
   return value < 0.0 ? negativeMessage : "OK";
 }
 
@@ -283,7 +287,7 @@ std::string PlacedLoadEditor::checkEndAfterStart() const {
   if (loadTypeCode() != BasicLoad::DISTRIBUTED) return "OK";
   return readDistance(endDistance) > readDistance(startDistance)
              ? "OK"
-             : "End load distance must be greater than start distance";
+             : load_value_checks::endBeforeStartMessage();
 }
 
 void PlacedLoadEditor::makeCurrentLast(const BasicLoadSet& set) {

@@ -8,6 +8,7 @@
 #include "loads/BasicLoad.h"
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadValueChecks.h"
 #include "loads/UserLoadSet.h"
 #include "model/BridgeModel.h"
 
@@ -81,11 +82,7 @@ int UserLoadSetEditor::indexOf(const std::vector<int>& codes, int code) {
 }
 
 std::string UserLoadSetEditor::settlementMessage() {
-  return "Support Settlement may only be applied:   (1) in Global Coordinates System and(2) At the "
-         "beginning of the span 1 for Abutment at beginning of the Bridge or (3) At the end of last span "
-         "for Abutment at the end of the Bridge or (4) At the beginning of a Column.Please note that "
-         "settlements can only be applied at a support that is declared as fixed in the direction of "
-         "imposed settlement.";
+  return load_value_checks::settlementMessage();
 }
 
 std::vector<std::string> UserLoadSetEditor::setNames() const {
@@ -125,7 +122,8 @@ UserLoadSetEditor::Problem UserLoadSetEditor::checkFields() {
   if (std::string message = placed_.checkName(); message != "OK") return problem(message, Field::loadName);
   const bool settlement = isSettlement(placed_.loadVector);
   const bool distributed = placed_.loadTypeCode() == BasicLoad::DISTRIBUTED;
-  if (distributed && settlement) return problem("Distributed settlement is not permitted", Field::loadType);
+  if (distributed && settlement)
+    return problem(load_value_checks::distributedSettlementMessage(), Field::loadType);
   const struct {
     Field field;
     std::string message;

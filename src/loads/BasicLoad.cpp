@@ -5,6 +5,7 @@
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "loads/LoadValueChecks.h"
 
 namespace {
 
@@ -44,10 +45,17 @@ void BasicLoad::getMagnitudes(int end, double (&values)[6]) const {
 
 void BasicLoad::persist(Persistence& persistence) {
   AppObject::persist(persistence);
+  const bool loading = persistence.isLoading();
+  load_value_checks::PlacedLoadLines lines;
+  const auto noteLine = [&](int& line) {
+    if (loading) line = persistence.lastLine();
+  };
   persistence.transferEnum("LoadType", loadType_, loadTypeNames());
+  noteLine(lines.loadType);
   persistence.transferEnum("LoadVector", loadVector_, loadVectorNames());
   persistence.transferEnum("LoadDirection", loadDirection_, loadDirectionNames());
   persistence.transferEnum("LoadSystem", loadSystem_, loadSystemNames());
+  noteLine(lines.loadSystem);
   persistence.transferString("SpecialCode", specialCode_);
   persistence.transferBool("SingleDOF", singleDOF_);
   // The load dialogs store a placed load by its one magnitude along one direction; the six
@@ -59,11 +67,20 @@ void BasicLoad::persist(Persistence& persistence) {
         "The load \"" + getName() + "\" stores SingleDOF false at line " + std::to_string(persistence.lastLine()) +
         ": its six components (MagBegArray, MagEndArray) would be analysed while its magnitude (MagnitudeBeg) is "
         "shown; a placed load of a document is given by its magnitude along one direction (SingleDOF true)");
-  persistence.transferReal("DistanceBeg", distanceBeg_);
-  persistence.transferReal("DistanceEnd", distanceEnd_);
+  const std::string owner = "the load \"" + getName() + "\"";
+  load_value_checks::transferReal(persistence, "DistanceBeg", distanceBeg_, owner);
+  noteLine(lines.distanceBeg);
+  load_value_checks::transferReal(persistence, "DistanceEnd", distanceEnd_, owner);
+  noteLine(lines.distanceEnd);
   persistence.transferBool("DistIsRatio", distIsRatio_);
-  persistence.transferReal("MagnitudeBeg", magnitudeBeg_);
-  persistence.transferReal("MagnitudeEnd", magnitudeEnd_);
+  load_value_checks::transferReal(persistence, "MagnitudeBeg", magnitudeBeg_, owner);
+  load_value_checks::transferReal(persistence, "MagnitudeEnd", magnitudeEnd_, owner);
   persistence.transferRealArray("MagBegArray", endComponents_);
   persistence.transferRealArray("MagEndArray", beginComponents_);
+  // A settlement away from a support, or a distributed load that ends before it starts, is
+  // refused in the user load dialog's words: analysed, the first gave shears of millions of kips
+  // and the second was applied as if its ends were swapped.
+  if (loading)
+    if (std::string problem = load_value_checks::placedLoadRuleProblem(*this, owner, lines); !problem.empty())
+      throw PersistenceException(problem);
 }

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/DocumentContext.h"
 #include "core/Math.h"
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/PersistentDataReader.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadValueChecks.h"
 #include "model/BPcomputer.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -27,18 +32,54 @@
 void LaneLayInfo::persist(Persistence& persistence) {
   AppObject::persist(persistence);
   persistence.transferReference("BridgeObject", bridgeObject);
+  // The rules of the entry's values are the lane dialog's, which Analyze applies naming these lines.
+  const bool loading = persistence.isLoading();
   persistence.transferReal("Distance", distance);
+  if (loading) distanceLine = persistence.lastLine();
   double lanes = numLanes;
   persistence.transferReal("NumLanes", lanes);
-  if (persistence.isLoading() && !(std::isfinite(lanes) && lanes >= 0.0))
+  if (loading && !(std::isfinite(lanes) && lanes >= 0.0))
     throw PersistenceException("NumLanes: a number of lanes must be a finite value of zero or more");
+  if (loading) lanesLine = persistence.lastLine();
   numLanes = lanes;
 }
+
+void LaneLayInfo::postLoad() {
+  objectLine = PersistentDataReader::lineOfReference(&bridgeObject);
+}
+
+namespace {
+
+// Refuses the first word of the list that is not one of the known ones. The list's items stand
+// one to a line, as every save writes them, the last one on the line read last.
+void checkWords(Persistence& persistence, const char* key, const std::vector<std::string>& words,
+                const std::vector<std::string>& known) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (std::find(known.begin(), known.end(), words[i]) != known.end()) continue;
+    const int line = persistence.lastLine() - static_cast<int>(words.size() - 1 - i);
+    constexpr std::size_t kShown = 64;
+    const std::string shown = words[i].size() > kShown ? words[i].substr(0, kShown) + "..." : words[i];
+    persistence.refuseValue(
+        (std::string(key) + "." +
+         Persistence::indexedName(static_cast<int>(i) + 1, static_cast<int>(words.size())))
+            .c_str(),
+        "is not a known word", "\"" + shown + "\"",
+        "; the words known are " + quotedList(known) +
+            ", and a lane distribution of another would serve nothing",
+        line);
+  }
+}
+
+}  // namespace
 
 void LaneDistrib::persist(Persistence& persistence) {
   AppObject::persist(persistence);
   persistence.transferStringList("VehicleCateg", vehicleCategories);
+  if (persistence.isLoading())
+    checkWords(persistence, "VehicleCateg", vehicleCategories, load_value_checks::laneCategoryWords());
   persistence.transferStringList("ForceApplics", forceApplications);
+  if (persistence.isLoading())
+    checkWords(persistence, "ForceApplics", forceApplications, load_value_checks::laneForceWords());
   persistence.transferValueList("LaneLayout", entries);
 }
 

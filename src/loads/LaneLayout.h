@@ -22,11 +22,18 @@ class LaneLayInfo : public AppObject {
   LaneLayInfo* clone() const override { return new LaneLayInfo(*this); }
   // A stored lane count that is negative or not a number fails the load, naming its key.
   void persist(Persistence& persistence) override;
+  // Notes the line of the stored BridgeObject.
+  void postLoad() override;
 
   // Not owned: a span (superstructure) or a bent or support (substructure), or none.
   BridgeObject* bridgeObject = nullptr;
   double distance = 0.0;
   double numLanes = 1.0;
+  // The lines of the document the entry's BridgeObject, Distance and NumLanes were read from, so
+  // that a refusal at Analyze can send the user there; 0 for an entry no document gave.
+  int objectLine = 0;
+  int distanceLine = 0;
+  int lanesLine = 0;
 };
 
 // The lanes for a group of vehicle categories ("DESIGN", "PERMIT", "FATIGUE") and force
@@ -41,6 +48,8 @@ class LaneDistrib : public AppObject {
 
   std::string getClassName() const override { return "LaneDistrib"; }
   LaneDistrib* clone() const override { return new LaneDistrib(*this); }
+  // A word the lists hold that no vehicle category or force application is fails the load,
+  // naming its key and line: a distribution of it would serve nothing.
   void persist(Persistence& persistence) override;
 
   std::vector<std::string> vehicleCategories;

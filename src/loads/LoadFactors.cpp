@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "core/DocumentContext.h"
+#include "core/GeneralFormat.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadValueChecks.h"
 #include "loads/UserLoadSet.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
@@ -90,7 +94,20 @@ void LoadFactors::persist(Persistence& persistence) {
   persistence.transferIntList("UserCombIXs", userCombIXs_);
   persistence.transferIntList("UserTypeIXs", userTypeIXs_);
   persistence.transferRealList("UserFactors", userFactors_);
-  if (persistence.isLoading()) checkStoredLengths();
+  if (persistence.isLoading()) {
+    checkStoredLengths();
+    // The list's factors stand one to a line, as every save writes them, the last one on the line
+    // read last.
+    for (std::size_t i = 0; i < userFactors_.size(); ++i)
+      if (std::string words = load_value_checks::loadFactorProblem(userFactors_[i]); !words.empty())
+        throw PersistenceException(load_value_checks::documentRefusal(
+            words,
+            "UserFactors." +
+                Persistence::indexedName(static_cast<int>(i) + 1, static_cast<int>(userFactors_.size())),
+            "the load factors", persistence.lastLine() - static_cast<int>(userFactors_.size() - 1 - i),
+            load_value_checks::isSubnormal(userFactors_[i]) ? PersistentDataItem::realText(userFactors_[i])
+                                                            : formatGeneral(userFactors_[i] + 0.0)));
+  }
 }
 
 void LoadFactors::checkStoredLengths() const {

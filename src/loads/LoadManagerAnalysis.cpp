@@ -9,6 +9,7 @@
 #include "core/GeneralFormat.h"
 #include "core/MessagePump.h"
 #include "core/OwnedPointers.h"
+#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoadSet.h"
@@ -16,6 +17,7 @@
 #include "loads/LaneLayout.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCombs.h"
+#include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadStages.h"
 #include "loads/LoadType.h"
@@ -164,6 +166,7 @@ std::string placedLoadProblem(const BasicLoadSet& set, const std::string& name) 
         !problem.empty())
       return problem;
     if (std::string problem = magnitudeProblem(load, owner); !problem.empty()) return problem;
+    if (std::string problem = placedLoadRuleProblem(load, owner, {}); !problem.empty()) return problem;
   }
   return {};
 }
@@ -206,13 +209,33 @@ constexpr double kMostTemperatureF = 300.0;
 // The refusal of the first temperature of the temperature load outside those bounds, or empty.
 // The rise and the fall are stored as differences from the median; their temperatures are the
 // ones the user typed and the input summary prints.
+std::string temperatureRiseWords(double rise) {
+  if (!(rise > 0.0)) return "Temperature Rise be positive";
+  // The fall's results are the rise's scaled by their ratio: a rise of a few hundred digits'
+  // fraction of a degree makes that ratio infinite.
+  if (rise < 0.001) return "Temperature Rise must be at least a thousandth of a degree";
+  return {};
+}
+
 std::string temperatureProblem(double median, double rise, double fall) {
+  if (std::string words = temperatureRiseWords(rise); !words.empty())
+    return documentRefusal(words, "TemperatureLoad", "the temperature load", 0, plainNumber(rise));
   const struct {
     double value;
     const char* what;
   } temperatures[] = {{median, "median temperature (TemperatureLoad1)"},
                       {median + rise, "upper temperature (the median TemperatureLoad1 raised by TemperatureLoad)"},
                       {median + fall, "lower temperature (the median TemperatureLoad1 lowered by TemperatureLoad2)"}};
+  // A rise or fall below the least normal number divides the fall's results into infinities; the
+  // document is refused such a number as it is read, in the same words.
+  const struct {
+    double value;
+    const char* key;
+  } stored[] = {{median, "TemperatureLoad1"}, {rise, "TemperatureLoad"}, {fall, "TemperatureLoad2"}};
+  for (const auto& value : stored)
+    if (isSubnormal(value.value))
+      return documentRefusal(subnormalWords(), value.key, "the temperature load", 0,
+                             PersistentDataItem::realText(value.value));
   for (const auto& temperature : temperatures) {
     if (temperature.value >= kLeastTemperatureF && temperature.value <= kMostTemperatureF) continue;
     return std::string("The ") + temperature.what + " of the temperature load must be between " +
@@ -228,6 +251,9 @@ std::string temperatureProblem(double median, double rise, double fall) {
 constexpr double kMostCreepStrain = 0.01;
 
 std::string creepProblem(double strain) {
+  if (isSubnormal(strain))
+    return documentRefusal(subnormalWords(), "CreepLoad", "the creep and shrinkage load", 0,
+                           PersistentDataItem::realText(strain));
   if (std::fabs(strain) <= kMostCreepStrain) return {};
   return "The creep and shrinkage strain (CreepLoad) of the creep and shrinkage load must be between " +
          formatGeneral(-kMostCreepStrain) + " and " + formatGeneral(kMostCreepStrain) + " in/in; it is " +
@@ -308,20 +334,15 @@ std::string LoadManager::findValueProblem() const {
       return problem;
   if (isLoadTypeActive(LoadType::kCreep, -1))
     if (std::string problem = load_value_checks::creepProblem(creepLoad_); !problem.empty()) return problem;
-  // The user's lane counts multiply the live-load results wherever their distributions serve.
-  if (laneLayout_) {
-    for (const bool superstructure : {true, false}) {
-      std::vector<LaneDistrib> distributions;
-      laneLayout_->getDistributions(superstructure ? "super" : "sub", distributions);
-      for (std::size_t d = 0; d < distributions.size(); ++d)
-        for (std::size_t e = 0; e < distributions[d].entries.size(); ++e)
-          if (std::string problem =
-                  load_value_checks::laneCountProblem(distributions[d].entries[e].numLanes, superstructure,
-                                                      static_cast<int>(d) + 1, static_cast<int>(e) + 1);
-              !problem.empty())
-            return problem;
-    }
-  }
+  // The user's lane counts multiply the live-load results wherever their distributions serve;
+  // their objects and distances say where.
+  if (laneLayout_)
+    if (std::string problem = load_value_checks::laneLayoutProblem(*laneLayout_); !problem.empty())
+      return problem;
+  // The factors multiply every result they combine.
+  if (loadFactors_)
+    if (std::string problem = load_value_checks::loadFactorTableProblem(*loadFactors_); !problem.empty())
+      return problem;
   // The loads the analysis applies: of the dead and added dead load sets while those loads are
   // active (with the wearing surface when it is applied), and of the active user load sets.
   using load_value_checks::placedLoadProblem;

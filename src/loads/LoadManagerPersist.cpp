@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "loads/AddedDeadLoad.h"
@@ -12,6 +15,7 @@
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadMembers.h"
+#include "loads/LoadValueChecks.h"
 #include "loads/UserLoadSet.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
@@ -78,25 +82,52 @@ void readFormerLaneSizing(Persistence& persistence, LaneLayout& layout) {
   layout.setDistributions("sub", sub);
 }
 
+// The refusal of a stored NumSpecVehicles (read at the line) that leaves out vehicles of the
+// specification leading the list; empty when it counts them.
+std::string specCountProblem(const std::vector<std::unique_ptr<LiveLoadVehicle>>& vehicles, int counted,
+                             int line) {
+  // The specification's vehicles lead the list, in the order it gives them, and every save counts
+  // them: leading vehicles that are the specification's own (by name and category, in its order)
+  // but not counted would be printed and edited as the user's.
+  const Specification* specification = documentContext().specification();
+  if (specification == nullptr) return {};
+  const std::vector<std::unique_ptr<LiveLoadVehicle>> defaults = specification->getDefaultVehicles();
+  std::size_t leading = 0;
+  while (leading < defaults.size() && leading < vehicles.size() && vehicles[leading] &&
+         vehicles[leading]->getName() == defaults[leading]->getName() &&
+         vehicles[leading]->getVehicleCategory() == defaults[leading]->getVehicleCategory())
+    ++leading;
+  if (static_cast<std::size_t>(counted) >= leading) return {};
+  return load_value_checks::documentRefusal(
+      "The number of the design specification's vehicles must count the vehicles of the specification that "
+      "lead the list",
+      "NumSpecVehicles", "the load manager", line,
+      std::to_string(counted) + ", while its first " + std::to_string(leading) + " vehicles, from \"" +
+          defaults.front()->getName() + "\", are the specification's");
+}
+
 }  // namespace
 
 void LoadManager::persist(Persistence& persistence) {
   const bool loading = persistence.isLoading();
   AppObject::persist(persistence);
   persistence.transferOwnedPointer("LoadFactors", loadFactors_);
-  persistence.transferReal("EtaDuctility", etaDuctility_);
-  persistence.transferReal("EtaRedundancy", etaRedundancy_);
-  persistence.transferReal("EtaImportance", etaImportance_);
+  using load_value_checks::transferReal;
+  transferReal(persistence, "EtaDuctility", etaDuctility_, "the load modifiers");
+  transferReal(persistence, "EtaRedundancy", etaRedundancy_, "the load modifiers");
+  transferReal(persistence, "EtaImportance", etaImportance_, "the load modifiers");
   persistence.transferOwnedPointer("DeadLoadSet", deadLoadSet_);
   persistence.transferBool("ActiveDL", activeDL_);
   persistence.transferOwnedPointer("AddedDeadLoad", addedDeadLoad_);
   persistence.transferBool("ActiveADL", activeADL_);
   persistence.transferBool("Temperature", temperature_);
-  persistence.transferReal("TemperatureLoad", temperatureLoad_);
-  persistence.transferReal("TemperatureLoad1", temperatureLoad1_);
-  persistence.transferReal("TemperatureLoad2", temperatureLoad2_);
+  // The fall's results are the rise's scaled by their ratio: a rise below the least normal number
+  // gave infinities in every result of the temperature load.
+  transferReal(persistence, "TemperatureLoad", temperatureLoad_, "the temperature load");
+  transferReal(persistence, "TemperatureLoad1", temperatureLoad1_, "the temperature load");
+  transferReal(persistence, "TemperatureLoad2", temperatureLoad2_, "the temperature load");
   persistence.transferBool("Creep", creep_);
-  persistence.transferReal("CreepLoad", creepLoad_);
+  transferReal(persistence, "CreepLoad", creepLoad_, "the creep and shrinkage load");
 
   // Each stored element becomes a new object of the list's class, whatever class it names.
   LongTruckFactory truckFactory;
@@ -107,23 +138,33 @@ void LoadManager::persist(Persistence& persistence) {
   persistence.transferOwnedList("UserLanes", userLanes_, &laneFactory);
   persistence.transferOwnedList("Vehicles", vehicles_, &vehicleFactory);
   persistence.transferIntList("ActiveVehicles", activeVehicles_);
+  // A document without the count (one that misspelt it) is not refused for the count the manager
+  // held before reading, which it never stored: the misspelt key is the fault, and the check of
+  // the whole document names it; the count is kept within the vehicles read.
+  const bool holdsSpecCount = !loading || persistence.holdsKey("NumSpecVehicles");
   persistence.transferInt("NumSpecVehicles", numSpecVehicles_);
+  const int specCountLine = loading ? persistence.lastLine() : 0;
   if (loading) {
     checkNoEmptyEntry("UserTrucks", userTrucks_);
     checkNoEmptyEntry("UserLanes", userLanes_);
     checkNoEmptyEntry("Vehicles", vehicles_);
     checkOnePerEntry("ActiveVehicles", activeVehicles_.size(), vehicles_.size(), "vehicles");
-    if (numSpecVehicles_ < 0 || static_cast<std::size_t>(numSpecVehicles_) > vehicles_.size())
+    if (!holdsSpecCount)
+      numSpecVehicles_ = std::clamp(numSpecVehicles_, 0, static_cast<int>(vehicles_.size()));
+    else if (numSpecVehicles_ < 0 || static_cast<std::size_t>(numSpecVehicles_) > vehicles_.size())
       refuse("NumSpecVehicles", "is " + std::to_string(numSpecVehicles_) + ", outside 0 to the " +
                                     std::to_string(vehicles_.size()) + " vehicles");
+    else if (std::string problem = specCountProblem(vehicles_, numSpecVehicles_, specCountLine);
+             !problem.empty())
+      throw PersistenceException(problem);
   }
 
   persistence.transferOwnedPointer("LaneLayout", laneLayout_);
   // '0' is no allowance at all; another letter would silently mean the same.
   persistence.transferLetter("ImpactApplication", impactApplication_, "PU0");
-  persistence.transferReal("ImpactDesign", impactDesign_);
-  persistence.transferReal("ImpactPermit", impactPermit_);
-  persistence.transferReal("ImpactFatigue", impactFatigue_);
+  transferReal(persistence, "ImpactDesign", impactDesign_, "the dynamic load allowance");
+  transferReal(persistence, "ImpactPermit", impactPermit_, "the dynamic load allowance");
+  transferReal(persistence, "ImpactFatigue", impactFatigue_, "the dynamic load allowance");
   persistence.transferOwnedList("UserLoadSets", userLoadSets_, &userLoadSetFactory);
   persistence.transferIntList("ActiveUserLoads", activeUserLoads_);
   persistence.transferInt("SingleLane", singleLane_);

@@ -1,6 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class BasicLoad;
+class BridgeObject;
+class LaneLayout;
+class LoadFactors;
+class Persistence;
 
 // The bounds of the temperature and creep loads while they are switched on, and of the lanes of a
 // user lane layout, which Analyze and the loads' dialogs keep in the same words. Each gives the
@@ -11,11 +18,72 @@ namespace load_value_checks {
 // TemperatureLoad1, TemperatureLoad and TemperatureLoad2), internal degrees: each a temperature a
 // bridge can meet.
 std::string temperatureProblem(double median, double rise, double fall);
+// The rise (TemperatureLoad) alone, which the temperature dialog asks of in any case: the words of
+// its refusal, or empty.
+std::string temperatureRiseWords(double rise);
 // The stored creep and shrinkage strain (CreepLoad, negative for a shortening).
 std::string creepProblem(double strain);
 // The number of lanes (NumLanes) of a user lane layout entry: at most as many lanes as the widest
 // decks carry. The distribution and its entry are counted from 1 in their lists' order, as the
 // lane dialog lists them; superstructure says which of the two lists holds them.
 std::string laneCountProblem(double lanes, bool superstructure, int distribution, int entry);
+
+// ---- One rule for each value: the words the loads' dialogs refuse a value in, which the document's
+// check on reading and at Analyze refuse the same value in, followed by the field, its owner, the
+// line of the document it stands on (when it was read from one) and the value.
+
+// "<words>: <key> of <owner> at line <n> is <value>."; no line part for a line of 0.
+std::string documentRefusal(const std::string& words, const std::string& key, const std::string& owner,
+                            int line, const std::string& value);
+
+// No length, force, temperature or ratio of a bridge is a number below the least normal double
+// (about 2.2e-308) without being 0: such a number only comes of a damaged or hand-edited file, and
+// divided into anything it gives an infinity.
+bool isSubnormal(double value);
+// The words a dialog and the document refuse such a number in.
+std::string subnormalWords();
+// The refusal of such a number, naming the key and the line of the item read last.
+[[noreturn]] void refuseSubnormal(Persistence& persistence, const char* key, double value,
+                                  const std::string& owner);
+// transferReal, refusing on loading a subnormal number the document holds under the key.
+void transferReal(Persistence& persistence, const char* key, double& field, const std::string& owner);
+
+// The entries of a user lane layout, as the lane dialog refuses them ("Invalid component",
+// "Distance in span is negative", "Distance is beyond the span length", "Number of lanes must be
+// positive"). The first entry is the bridge begin: its object and distance are not used; a
+// substructure entry's distance neither.
+std::string laneObjectProblem(const BridgeObject* object, bool superstructure);
+std::string laneDistanceProblem(double distance, const BridgeObject* span);
+std::string laneNumberProblem(double lanes);
+// The words a lane distribution may serve: vehicle categories and force applications.
+const std::vector<std::string>& laneCategoryWords();
+const std::vector<std::string>& laneForceWords();
+// The first entry of the layout that breaks a rule, as documentRefusal words it, or empty.
+std::string laneLayoutProblem(const LaneLayout& layout);
+
+// The load factors of every combination: at most kMostLoadFactor either way (a factor switched
+// off is negated). The load factor dialog refuses a cell, the document its stored UserFactors and
+// Analyze the table, in the same words.
+inline constexpr double kMostLoadFactor = 100.0;
+std::string loadFactorProblem(double factor);
+// The first factor of the table that breaks the rule, naming its combination and row, or empty.
+std::string loadFactorTableProblem(const LoadFactors& factors);
+
+// A placed load as the user load dialog refuses it: a settlement (a displacement or rotation)
+// is a point load in global coordinates at the start (0) or end (1) of its member; a distributed
+// load ends after it starts.
+std::string settlementMessage();
+std::string distributedSettlementMessage();
+std::string endBeforeStartMessage();
+// The refusal of the stored load, with the lines of its fields as read; empty when it keeps the
+// rules. Lines of 0 are left out.
+struct PlacedLoadLines {
+  int loadType = 0;
+  int loadSystem = 0;
+  int distanceBeg = 0;
+  int distanceEnd = 0;
+};
+std::string placedLoadRuleProblem(const BasicLoad& load, const std::string& owner,
+                                  const PlacedLoadLines& lines);
 
 }  // namespace load_value_checks

@@ -46,7 +46,9 @@ DlpControlLiveLoad::~DlpControlLiveLoad() = default;
 
 void DlpControlLiveLoad::DoDataExchange(PageExchange& exchange) {
   exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, unit_key::kMajorLength, "Step size must be positive");
-  exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, unit_key::kMajorLength, "Step size must be positive");
+  // A document holding a step that is not positive is refused it in these words.
+  exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, unit_key::kMajorLength,
+                        AppSettings::kTruckStepWords);
 }
 
 bool DlpControlLiveLoad::OnSetActive() {
@@ -78,5 +80,9 @@ double DlpControlLiveLoad::readInfluenceStep(std::string& error) const {
 }
 
 double DlpControlLiveLoad::readTruckStep(std::string& error) const {
-  return readPositiveValue(*this, IDC_TRUCK_STEP, unit_key::kMajorLength, "Truck step size must be positive", error);
+  const double step =
+      readPositiveValue(*this, IDC_TRUCK_STEP, unit_key::kMajorLength, AppSettings::kTruckStepWords, error);
+  // A document holding the step is refused it in the same words.
+  if (error.empty() && !AppSettings::isTruckStep(step)) error = AppSettings::kTruckStepWords;
+  return step;
 }

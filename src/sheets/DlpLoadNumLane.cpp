@@ -275,23 +275,26 @@ bool DlpLoadNumLane::reportError(const std::string& message, int controlId) {
 bool DlpLoadNumLane::validateLayout() {
   if (distributions.empty() || !validLayoutSelection()) return true;
   const LaneLayInfo& entry = selected()->entries[static_cast<std::size_t>(selectedLayout)];
+  // The document's check at Analyze refuses an entry by the same rules, in the same words.
   if (selectedLayout > 0) {
-    if (entry.bridgeObject == nullptr) return reportError("Invalid component", IDC_OBJECT);
+    if (std::string problem = load_value_checks::laneObjectProblem(entry.bridgeObject, isSuper());
+        !problem.empty())
+      return reportError(problem, IDC_OBJECT);
     if (isSuper()) {
       double distance = 0.0;
       std::string error;
       if (!readValueText(getText(IDC_DISTANCE), unit_key::kMajorLength, distance, error))
         return reportError(error, IDC_DISTANCE);
-      if (distance < 0.0) return reportError("Distance in span is negative", IDC_DISTANCE);
-      const auto* span = dynamic_cast<const Span*>(entry.bridgeObject);
-      if (span != nullptr && distance > span->getLength())
-        return reportError("Distance is beyond the span length", IDC_DISTANCE);
+      if (std::string problem = load_value_checks::laneDistanceProblem(distance, entry.bridgeObject);
+          !problem.empty())
+        return reportError(problem, IDC_DISTANCE);
     }
   }
   const std::string lanes = getText(IDC_LANES);
   if (lanes.empty()) return reportError("Number of lanes must be specified", IDC_LANES);
   if (!isRealText(lanes)) return reportError("Number of lanes is not a valid number", IDC_LANES);
-  if (!(std::atof(lanes.c_str()) > 0.0)) return reportError("Number of lanes must be positive", IDC_LANES);
+  if (std::string problem = load_value_checks::laneNumberProblem(std::atof(lanes.c_str())); !problem.empty())
+    return reportError(problem, IDC_LANES);
   // Analyze refuses a count past any deck's lanes in the same words.
   if (std::string problem = load_value_checks::laneCountProblem(std::atof(lanes.c_str()), isSuper(),
                                                                 selectedDistribution + 1, selectedLayout + 1);

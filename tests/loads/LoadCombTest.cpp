@@ -317,8 +317,10 @@ TEST_F(PlacedLoadValueTest, TheLengthAsShownIsTheMembersEndAndALoadIsCutAtTheEnd
       // 0 to 131.23 ft on spans of 98.43 and 150 ft: all of the first, most of the second.
       {"distributed load longer than one of its spans", load(BasicLoad::DISTRIBUTED, 0.0, 131.23, false),
        {metric, second_}, ""},
+      // Printed as given and analysed with its ends swapped; the load dialogs refuse it in these words.
       {"distributed load given from its far end", load(BasicLoad::DISTRIBUTED, 131.23, 10.0, false), {metric},
-       ""},
+       "End load distance must be greater than start distance: DistanceEnd of load 2 of the load set \"Dead "
+       "Load\" is 10.00 ft, before its DistanceBeg 131.23 ft."},
       // Past the end by more than the rounding: both would show as 98.43 ft, so more decimals tell.
       {"point load past the shown length", load(BasicLoad::POINT, 98.431, 0.0, false), {metric},
        "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie within span \"Span 3\", "
@@ -362,10 +364,10 @@ TEST_F(PlacedLoadValueTest, TheLengthAsShownIsTheMembersEndAndALoadIsCutAtTheEnd
 TEST_F(PlacedLoadValueTest, WhatTheMembersHoldAndWhatTheAnalysisDoesNotApplyPasses) {
   clear();
   // The members' ends themselves, as ratios and as lengths; a point load's end distance, which
-  // takes no part; the bounds of the magnitudes; a distributed load given from its end.
+  // takes no part; the bounds of the magnitudes; a distributed load past the end of its member.
   set(kDead).insertPlacedBasicLoad({first_, second_}, load(BasicLoad::POINT, 100.0, 1e308, false), -1);
   set(kDead).insertPlacedBasicLoad({first_, second_}, load(BasicLoad::POINT, 0.0, -5.0, false, 1e12), -1);
-  set(kAdded).insertPlacedBasicLoad({second_}, load(BasicLoad::DISTRIBUTED, 150.0, 0.0, false, -1e12), -1);
+  set(kAdded).insertPlacedBasicLoad({second_}, load(BasicLoad::DISTRIBUTED, 0.0, 150.0, false, -1e12), -1);
   set(kUser).insertPlacedBasicLoad({first_, second_}, load(BasicLoad::DISTRIBUTED, 0.0, 1.0, true), -1);
   set(kUser).insertPlacedBasicLoad({second_}, load(BasicLoad::POINT, 1.0, 0.0, true), -1);
   // A distributed load of no length that carries nothing.

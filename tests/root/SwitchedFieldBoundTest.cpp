@@ -138,18 +138,20 @@ std::string withLaneLayout(const std::string& beginLanes, const std::string& spa
   return text;
 }
 
+// The lines are those of the counts in the layout withLaneLayout writes into the example.
 TEST_F(SwitchedFieldBoundTest, AUserLaneCountIsAtMostTheLanesOfAnyDeck) {
   const std::string super =
       " of lane distribution 1 of the superstructure (SuperLayout) must be at most 20; it is ";
   expectRefused({
       // Refused only by the jacking force's design, or in a 300-digit stress.
       {"1e300 lanes in a span", withLaneLayout("2", "1e300", "2"),
-       "The number of lanes (NumLanes) of entry 2" + super + "1e+300."},
+       "The number of lanes (NumLanes) of entry 2" + super + "1e+300 (NumLanes at line 1017)."},
       {"1e15 lanes at the bridge begin", withLaneLayout("1e15", "2", "2"),
-       "The number of lanes (NumLanes) of entry 1 (the bridge begin)" + super + "1e+15."},
+       "The number of lanes (NumLanes) of entry 1 (the bridge begin)" + super +
+           "1e+15 (NumLanes at line 1011)."},
       {"a lane past the bound on the substructure", withLaneLayout("2", "2", "20.5"),
        "The number of lanes (NumLanes) of entry 1 (the bridge begin) of lane distribution 1 of the substructure "
-       "(SubstLayout) must be at most 20; it is 20.5."},
+       "(SubstLayout) must be at most 20; it is 20.5 (NumLanes at line 1036)."},
   });
   expectAnalysed({
       {"two and three lanes", withLaneLayout("2", "3", "2")},
