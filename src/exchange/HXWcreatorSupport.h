@@ -62,6 +62,15 @@ inline std::string cardMessage(int lineIndex, const std::string& code, const std
   return "Line " + intToString(lineIndex + 1) + ", card " + code + ": " + wrong + "; " + done + ".";
 }
 
+// A refusal of the dialogs, a sentence, as the first part of a card message: without its closing
+// point, and its first word in lower case unless it is an abbreviation ("LFD").
+inline std::string asClause(std::string text) {
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
 // Runs the card's work; whatever the model throws skips the card with a message. The work must
 // insert its objects into the model only once they are complete.
 template <class Work>
