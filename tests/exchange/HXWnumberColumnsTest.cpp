@@ -57,8 +57,9 @@ TEST(HXWnumberColumnsTest, EachMutatedNumberColumnIsSaidWithCardLineAndColumn) {
       {9, 53, "   1E308",
        "Line 9, card 201: the elastic modulus \"   1E308\" (columns 53-60) has \"E\" in column 57; "
        "it is read as 1.0 ksi."},
-      {1, 18, "1E30",
-       "Line 1, card 100: the length \"1E30\" (columns 18-21) has \"E\" in column 19; it is read as 1.0 ft."},
+      {1, 28, "1E30",
+       "Line 1, card 100: the hinge distance \"1E30\" (columns 28-31) has \"E\" in column 29; "
+       "it is read as 1.0 ft."},
       // A blank between digits ends the number; so does one before an implied point.
       {1, 18, "12 0",
        "Line 1, card 100: the length \"12 0\" (columns 18-21) has \"0\" in column 21; "
@@ -78,9 +79,9 @@ TEST(HXWnumberColumnsTest, EachMutatedNumberColumnIsSaidWithCardLineAndColumn) {
       {20, 42, " 5",
        "Line 20, card 600: the coefficient \" 5\" (columns 42-43) has a blank in column 42; "
        "it is read as 0.0."},
-      {20, 18, "1\t",
-       "Line 20, card 600: the low point \"1?\" (columns 18-19) has a control character in column 19; it is "
-       "read as 1.0."},
+      {11, 11, "1\t",
+       "Line 11, card 300: the span number \"1?\" (columns 11-12) has a control character in column 12; "
+       "it is read as 1."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -111,14 +112,15 @@ TEST(HXWnumberColumnsTest, TheDigitsBeforeALetterAreTheReading) {
 
 // One message for a card however many of its number columns are wrong.
 TEST(HXWnumberColumnsTest, ACardWithSeveralWrongColumnsGivesOneMessage) {
-  Lines lines = punched(1, 18, "1Z00");
+  Lines lines = punched(1, 42, "1X0");
   lines[0].replace(31, 5, "04#00");
   ImportDocument document;
   const Lines messages = document.read(lines);
   ASSERT_EQ(messages.size(), kExampleMessages + 1);
   EXPECT_EQ(messages.front(),
-            "Line 1, card 100: the length \"1Z00\" (columns 18-21) has \"Z\" in column 19 and the elastic "
-            "modulus \"04#00\" (columns 32-36) has \"#\" in column 34; they are read as 1.0 ft and 4.0 ksi.");
+            "Line 1, card 100: the elastic modulus \"04#00\" (columns 32-36) has \"#\" in column 34 and the "
+            "unit weight \"1X0\" (columns 42-44) has \"X\" in column 43; they are read as 4.0 ksi and 1.0 "
+            "lb/ft3.");
 }
 
 // Letters in columns no pass reads as a number change nothing and are not said: the load name,
