@@ -2,8 +2,9 @@
 // into lines, then read into a new LFD/US document with the real model. No input may make the
 // import throw, crash or raise a sanitizer report; the imported document must save, and its saved
 // form must load and save again to the same bytes. A column that a pass reads as a number and that
-// holds anything but digits, blanks, a sign or a point (a letter, an exponent, a control character)
-// must be said, in a message naming the card's line, its code and a column of that field.
+// holds anything but digits, blanks, a sign or a point (a letter, an exponent, a control character),
+// or a blank inside its number, must be said, in a message naming the card's line, its code and a
+// column of that field.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,9 +87,16 @@ void expectNumberColumnsSaid(const std::vector<std::string>& lines,
     const std::string prefix = "Line " + intToString(static_cast<int>(i) + 1) + ", card " + code + ": ";
     for (const CardNumberField& number : numbers) {
       const CardField& field = layout[static_cast<std::size_t>(number.field)];
+      // A character no card number holds, or a blank with the number on both sides of it.
       bool stray = false;
-      for (int c = 0; c < field.width && !stray; ++c)
-        stray = !isCardNumberCharacter(cardColumns(lines[i], field.firstColumn + c, 1));
+      bool begun = false;
+      bool gap = false;
+      for (int c = 0; c < field.width && !stray; ++c) {
+        const std::string character = cardColumns(lines[i], field.firstColumn + c, 1);
+        stray = !isCardNumberCharacter(character) || (gap && character != " ");
+        gap = gap || (begun && character == " ");
+        begun = begun || character != " ";
+      }
       if (stray && !saysField(messages, prefix, field)) {
         std::fprintf(stderr,
                      "line %zu, card %s: the %s holds what no card number does, and no message says it\n",
