@@ -224,7 +224,8 @@ constexpr std::array<CardNumberField, 10> sectionNumbers{{
     {6, "width", CardNumberKind::value},
     {9, "area", CardNumberKind::value},
     {10, "moment of inertia", CardNumberKind::value},
-    {11, "elastic modulus", CardNumberKind::value, "3600 ksi"},
+    // The material pass makes a 3600 ksi material of a blank; the member does not take it.
+    {11, "elastic modulus", CardNumberKind::value, "the member's own material"},
     {13, "store number", CardNumberKind::integer},
 }};
 
@@ -415,7 +416,7 @@ int cardNumberStop(std::string_view cut, const CardField& field, CardNumberKind 
     part = Part::number;
   }
   if (!digits) return signOrPoint;
-  // Both read as 0 when no digit but zeros is punched, wherever the point falls.
+  // Zeros read 0 wherever the blanks put the point.
   if (nonZero && !point) {
     if (field.prefix != nullptr && !cut.empty() && cut.front() == ' ') return 0;
     if (field.pointAfter > 0 && firstTrailingBlank >= 0 && firstTrailingBlank < field.pointAfter)
