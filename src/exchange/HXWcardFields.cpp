@@ -183,6 +183,103 @@ constexpr std::array<CardField, 13> permitTruckCard{{
     {49, 3, "000", 2, nullptr, ft, true},
 }};
 
+constexpr std::array<CardNumberField, 5> memberNumbers{{
+    {0, "member number", CardNumberKind::integer},
+    {6, "length", CardNumberKind::value},
+    {7, "hinge distance", CardNumberKind::value},
+    {8, "elastic modulus", CardNumberKind::value, "3600 ksi"},
+    {10, "unit weight", CardNumberKind::value, "150 lb/ft3"},
+}};
+
+constexpr std::array<CardNumberField, 21> boxGirderNumbers{{
+    {0, "member number", CardNumberKind::integer},
+    {1, "distance", CardNumberKind::value},
+    {2, "stored-section number", CardNumberKind::integer},
+    {5, "width", CardNumberKind::value},
+    {6, "depth", CardNumberKind::value},
+    {7, "top slab thickness", CardNumberKind::value},
+    {8, "bottom slab thickness", CardNumberKind::value},
+    {9, "number of interior webs", CardNumberKind::integer},
+    {10, "interior web thickness", CardNumberKind::value},
+    {12, "left exterior web thickness", CardNumberKind::value},
+    {13, "left slant dimension", CardNumberKind::value},
+    {15, "right exterior web thickness", CardNumberKind::value},
+    {16, "right slant dimension", CardNumberKind::value},
+    {17, "left overhang width", CardNumberKind::value},
+    {18, "left overhang tip thickness", CardNumberKind::value},
+    {19, "left overhang thickness at the web", CardNumberKind::value},
+    {20, "right overhang width", CardNumberKind::value},
+    {21, "right overhang tip thickness", CardNumberKind::value},
+    {22, "right overhang thickness at the web", CardNumberKind::value},
+    {23, "elastic modulus", CardNumberKind::value, "the member's own material"},
+    {24, "store number", CardNumberKind::integer},
+}};
+
+constexpr std::array<CardNumberField, 10> sectionNumbers{{
+    {0, "member number", CardNumberKind::integer},
+    {1, "distance", CardNumberKind::value},
+    {2, "stored-section number", CardNumberKind::integer},
+    {4, "part code", CardNumberKind::integer},
+    {5, "depth", CardNumberKind::value},
+    {6, "width", CardNumberKind::value},
+    {9, "area", CardNumberKind::value},
+    {10, "moment of inertia", CardNumberKind::value},
+    // The material pass makes a 3600 ksi material of a blank; the member does not take it.
+    {11, "elastic modulus", CardNumberKind::value, "the member's own material"},
+    {13, "store number", CardNumberKind::integer},
+}};
+
+constexpr std::array<CardNumberField, 13> prestressNumbers{{
+    {0, "trial number", CardNumberKind::integer},
+    {1, "frame number", CardNumberKind::integer},
+    {3, "span number", CardNumberKind::integer},
+    {4, "left inflection point", CardNumberKind::real},
+    {5, "low point", CardNumberKind::real},
+    {6, "right inflection point", CardNumberKind::real},
+    {7, "height at the left end", CardNumberKind::value},
+    {8, "height at the low point", CardNumberKind::value},
+    {9, "height at the right end", CardNumberKind::value},
+    {10, "distance of the left end", CardNumberKind::value},
+    {11, "distance of the right end", CardNumberKind::value},
+    {12, "coefficient", CardNumberKind::real},
+    {14, "yield strength", CardNumberKind::value},
+}};
+
+constexpr std::array<CardNumberField, 5> trialNumbers{{
+    {0, "trial number", CardNumberKind::integer},
+    {1, "span number", CardNumberKind::integer},
+    {2, "magnitude", CardNumberKind::value},
+    {4, "begin distance", CardNumberKind::value},
+    {5, "end distance", CardNumberKind::value},
+}};
+
+constexpr std::array<CardNumberField, 9> designLiveLoadNumbers{{
+    {0, "live load number", CardNumberKind::integer},
+    {1, "first axle weight", CardNumberKind::value},
+    {2, "first axle spacing", CardNumberKind::value},
+    {3, "second axle weight", CardNumberKind::value},
+    {4, "second axle spacing", CardNumberKind::value},
+    {5, "third axle weight", CardNumberKind::value},
+    {6, "lane load", CardNumberKind::value},
+    {7, "moment load", CardNumberKind::value},
+    {8, "shear load", CardNumberKind::value},
+}};
+
+constexpr std::array<CardNumberField, 12> permitTruckNumbers{{
+    {0, "permit truck number", CardNumberKind::integer},
+    {1, "axle 1 weight", CardNumberKind::value},
+    {2, "axle spacing 1-2", CardNumberKind::value},
+    {3, "axle 2 weight", CardNumberKind::value},
+    {4, "axle spacing 2-3", CardNumberKind::value},
+    {5, "axle 3 weight", CardNumberKind::value},
+    {6, "axle spacing 3-4", CardNumberKind::value},
+    {7, "axle 4 weight", CardNumberKind::value},
+    {8, "axle spacing 4-5", CardNumberKind::value},
+    {9, "axle 5 weight", CardNumberKind::value},
+    {10, "axle spacing 5-6", CardNumberKind::value},
+    {11, "axle 6 weight", CardNumberKind::value},
+}};
+
 }  // namespace
 
 std::size_t cardColumnOffset(std::string_view line, int column) {
@@ -259,6 +356,10 @@ int cardInteger(std::string_view text) {
 }
 
 double cardReal(std::string_view text) {
+  return parseRealText(cardNumberText(text)).value_or(0.0);
+}
+
+std::string cardNumberText(std::string_view text) {
   const std::size_t begin = skipWhiteSpace(text);
   std::size_t i = begin;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -273,14 +374,131 @@ double cardReal(std::string_view text) {
       break;
     }
   }
-  if (!digits) return 0.0;
+  if (!digits) return {};
   std::string number(text.substr(begin, i - begin));
   // "5." and ".5" are numbers here; the shared reader wants a digit on both sides.
   if (number.back() == '.') number += '0';
   const std::size_t pointAt = number.find('.');
   if (pointAt != std::string::npos && (pointAt == 0 || !isDigit(number[pointAt - 1])))
     number.insert(pointAt, "0");
-  return parseRealText(number).value_or(0.0);
+  return number;
+}
+
+int cardNumberStop(std::string_view cut, const CardField& field, CardNumberKind kind) {
+  enum class Part { lead, number, trail } part = Part::lead;
+  bool point = false;
+  bool nonZero = false;
+  int signOrPoint = -1;
+  int firstTrailingBlank = -1;
+  bool digits = false;
+  int index = 0;
+  for (std::size_t at = 0; at < cut.size(); at += characterSize(cut.substr(at)), ++index) {
+    const char c = cut[at];
+    if (c == ' ') {
+      if (part == Part::number) {
+        part = Part::trail;
+        firstTrailingBlank = index;
+      }
+      continue;
+    }
+    if (part == Part::trail) return index;
+    if (isDigit(c)) {
+      digits = true;
+      nonZero = nonZero || c != '0';
+    } else if (c == '.' && !point && kind != CardNumberKind::integer) {
+      point = true;
+      if (signOrPoint < 0) signOrPoint = index;
+    } else if ((c == '+' || c == '-') && part == Part::lead) {
+      signOrPoint = index;
+    } else {
+      return index;
+    }
+    part = Part::number;
+  }
+  if (!digits) return signOrPoint;
+  // Zeros read 0 wherever the blanks put the point.
+  if (nonZero && !point) {
+    if (field.prefix != nullptr && !cut.empty() && cut.front() == ' ') return 0;
+    if (field.pointAfter > 0 && firstTrailingBlank >= 0 && firstTrailingBlank < field.pointAfter)
+      return firstTrailingBlank;
+  }
+  return -1;
+}
+
+namespace {
+
+std::string columnsText(const CardField& field) {
+  if (field.width == 1) return "column " + intToString(field.firstColumn);
+  return "columns " + intToString(field.firstColumn) + "-" + intToString(field.firstColumn + field.width - 1);
+}
+
+bool isControl(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+
+// The cut text as a message shows it: a control character would not show, or break the line.
+std::string shownText(const std::string& cut) {
+  std::string shown = cut;
+  for (char& c : shown)
+    if (isControl(static_cast<unsigned char>(c))) c = '?';
+  return shown;
+}
+
+std::string characterText(const std::string& character) {
+  if (character == " ") return "a blank";
+  if (character.size() == 1 && isControl(static_cast<unsigned char>(character[0])))
+    return "a control character";
+  return "\"" + character + "\"";
+}
+
+std::string readingText(const std::string& finished, const CardField& field, const CardNumberField& number) {
+  std::string text;
+  double value = 0.0;
+  if (number.kind == CardNumberKind::integer) {
+    value = cardInteger(finished);
+    text = intToString(cardInteger(finished));
+  } else {
+    value = cardReal(finished);
+    text = realToString(value);
+    if (number.kind == CardNumberKind::value && field.unit != nullptr) text += field.unit;
+  }
+  if (value == 0.0 && number.blankMeans != nullptr)
+    text += std::string(" (as blank: ") + number.blankMeans + ")";
+  return text;
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+CardNumberProblem cardNumberProblem(std::string_view line, CardLayout layout, CardNumberFields numbers) {
+  std::vector<std::string> finished(layout.size());
+  cutCardFields(line, layout, finished);
+  const std::vector<std::string> cut = finished;
+  finishCardFields(layout, finished);
+  std::vector<std::string> wrong;
+  std::vector<std::string> readings;
+  for (const CardNumberField& number : numbers) {
+    const auto i = static_cast<std::size_t>(number.field);
+    if (i >= layout.size()) continue;
+    const CardField& field = layout[i];
+    const int stop = cardNumberStop(cut[i], field, number.kind);
+    if (stop < 0) continue;
+    wrong.push_back(std::string("the ") + number.name + " \"" + shownText(cut[i]) + "\" (" +
+                    columnsText(field) + ") has " + characterText(cardColumns(cut[i], stop + 1, 1)) +
+                    " in column " + intToString(field.firstColumn + stop));
+    readings.push_back(readingText(finished[i], field, number));
+  }
+  if (wrong.empty()) return {};
+  return {listed(wrong), (wrong.size() == 1 ? "it is read as " : "they are read as ") + listed(readings)};
 }
 
 bool hasOwnPoint(std::string_view text) {
@@ -307,4 +525,55 @@ CardLayout designLiveLoadCardLayout() {
 }
 CardLayout permitTruckCardLayout() {
   return permitTruckCard;
+}
+
+CardNumberFields memberCardNumbers() {
+  return memberNumbers;
+}
+CardNumberFields boxGirderCardNumbers() {
+  return boxGirderNumbers;
+}
+CardNumberFields sectionCardNumbers() {
+  return sectionNumbers;
+}
+CardNumberFields prestressCardNumbers() {
+  return prestressNumbers;
+}
+CardNumberFields trialCardNumbers() {
+  return trialNumbers;
+}
+CardNumberFields designLiveLoadCardNumbers() {
+  return designLiveLoadNumbers;
+}
+CardNumberFields permitTruckCardNumbers() {
+  return permitTruckNumbers;
+}
+
+bool cardNumberFieldsOf(const std::string& code, std::string_view line, CardLayout& layout,
+                        CardNumberFields& numbers) {
+  if (code == "100") {
+    layout = memberCardLayout();
+    numbers = memberCardNumbers();
+  } else if (code == "200") {
+    layout = boxGirderCardLayout();
+    numbers = boxGirderCardNumbers();
+  } else if (code == "201") {
+    layout = sectionCardLayout();
+    numbers = sectionCardNumbers();
+  } else if (code == "600") {
+    layout = prestressCardLayout();
+    numbers = prestressCardNumbers();
+  } else if (code == "300") {
+    layout = trialCardLayout(cardColumns(line, 20, 1) == "P");
+    numbers = trialCardNumbers();
+  } else if (code == "401") {
+    layout = designLiveLoadCardLayout();
+    numbers = designLiveLoadCardNumbers();
+  } else if (code == "501") {
+    layout = permitTruckCardLayout();
+    numbers = permitTruckCardNumbers();
+  } else {
+    return false;
+  }
+  return true;
 }

@@ -56,6 +56,49 @@ double cardReal(std::string_view text);
 // Whether the field holds a point of its own.
 bool hasOwnPoint(std::string_view text);
 
+// The card's own number at the start of a field text (leading white space, an optional sign,
+// digits with at most one point; cardReal reads the same), written as every number reader takes
+// it ("5." as "5.0", "-.5" as "-0.5"); empty when no digit starts the text. Cards hold no
+// exponents: "9E99" is the number 9 and a letter.
+std::string cardNumberText(std::string_view text);
+
+// How a pass reads a field that holds a number.
+enum class CardNumberKind {
+  integer,  // cardInteger
+  real,     // cardReal
+  value,    // the number with the layout's unit, converted to internal units
+};
+
+// A field that a pass reads as a number, as a message names it.
+struct CardNumberField {
+  int field = 0;  // element of the field vector
+  const char* name = nullptr;
+  CardNumberKind kind = CardNumberKind::value;
+  // What the pass takes when the field reads 0, where that is not 0 ("3600 ksi"); null: 0.
+  const char* blankMeans = nullptr;
+};
+
+using CardNumberFields = std::span<const CardNumberField>;
+
+// Where the characters cut for a number field stop being a card number, as a character index
+// into the cut text; -1 when the whole field is one (or blank). A card number is blanks, an
+// optional sign, digits with at most one point (none for an integer), and blanks to the field's end. Besides
+// anything else (a letter, an exponent, a second point or sign, a control character), a blank is where the
+// number stops when digits follow it, when it stands between the digits and an implied point that would then
+// fall behind it ("12  " with the point after three columns), or between a "0." put in front and the digits
+// (" 5" would read 0.0, not 0.05). A field of only a sign or a point stops at it.
+int cardNumberStop(std::string_view cut, const CardField& field, CardNumberKind kind);
+
+// Why the number fields of a card are not read as their columns hold them, as what is wrong and
+// what was done, for the whole card: ("the elastic modulus "04O00" (columns 32-36) has "O" in
+// column 34", "it is read as 4.0 ksi"); both empty when every number field is a card number. The
+// readings are those the passes make of the fields as the layout leaves them.
+struct CardNumberProblem {
+  std::string wrong;
+  std::string done;
+};
+CardNumberProblem cardNumberProblem(std::string_view line, CardLayout layout, CardNumberFields numbers);
+
 // The card layouts, fields in the order of the field vector.
 CardLayout memberCardLayout();
 CardLayout boxGirderCardLayout();
@@ -65,3 +108,17 @@ CardLayout prestressCardLayout();
 CardLayout trialCardLayout(bool pointLoad);
 CardLayout designLiveLoadCardLayout();
 CardLayout permitTruckCardLayout();
+
+// The layout of a card by its code (a trial card's by its column 20, as splitTrialCard takes it)
+// and the fields of it that the passes read as numbers; false for a code that no pass reads.
+bool cardNumberFieldsOf(const std::string& code, std::string_view line, CardLayout& layout,
+                        CardNumberFields& numbers);
+
+// The fields of each card kind that the passes read as numbers.
+CardNumberFields memberCardNumbers();
+CardNumberFields boxGirderCardNumbers();
+CardNumberFields sectionCardNumbers();
+CardNumberFields prestressCardNumbers();
+CardNumberFields trialCardNumbers();
+CardNumberFields designLiveLoadCardNumbers();
+CardNumberFields permitTruckCardNumbers();

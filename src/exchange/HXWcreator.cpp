@@ -18,6 +18,7 @@ HXWcreator::HXWcreator(AppManager* manager) : manager_(manager ? manager : docum
 HXWcreator::~HXWcreator() = default;
 
 void HXWcreator::read(const Lines& lines, Messages& messages) {
+  checkNumberColumns(lines, messages);
   readMaterialCards(lines, messages);
   readSectionCards(lines, messages);
   countMemberCards(lines, messages);
@@ -35,6 +36,18 @@ std::string HXWcreator::getCardCode(const std::string& line) {
   if (plain == 80) return line.substr(77, 3);
   if (cardLength(line) < 80) return "not a valid line";
   return cardColumns(line, 78, 3);
+}
+
+void HXWcreator::checkNumberColumns(const Lines& lines, Messages& messages) {
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i)];
+    const std::string code = getCardCode(line);
+    CardLayout layout;
+    CardNumberFields numbers;
+    if (!cardNumberFieldsOf(code, line, layout, numbers)) continue;
+    const CardNumberProblem problem = cardNumberProblem(line, layout, numbers);
+    if (!problem.wrong.empty()) messages.push_back(hxw::cardMessage(i, code, problem.wrong, problem.done));
+  }
 }
 
 void HXWcreator::countMemberCards(const Lines& lines, Messages&) {
@@ -65,7 +78,8 @@ void HXWcreator::splitPrestressCard(const std::string& line, Fields& fields) {
 }
 
 void HXWcreator::splitTrialCard(const std::string& line, Fields& fields) {
-  // Only the upper-case letter makes the magnitude a force; kip and kip/ft are the same number.
+  // Only the upper-case letter makes the magnitude a force; kip and kip/ft are the same number
+  // (cardNumberFieldsOf chooses alike).
   const bool point = cardColumns(line, 20, 1) == "P";
   splitCardFields(line, trialCardLayout(point), fields);
 }

@@ -40,7 +40,9 @@ class HXWcreator {
   // The three characters in columns 78-80, or "not a valid line" for a line of fewer than 80.
   static std::string getCardCode(const std::string& line);
 
-  // The passes, in the order read runs them.
+  // The passes, in the order read runs them. The first says, one message a card, where a column
+  // that a pass reads as a number holds what no card number does, and what it is read as.
+  void checkNumberColumns(const Lines& lines, Messages& messages);
   void readMaterialCards(const Lines& lines, Messages& messages);
   void readSectionCards(const Lines& lines, Messages& messages);
   void countMemberCards(const Lines& lines, Messages& messages);

@@ -8,6 +8,7 @@
 #include "exchange/HXWcreator.h"
 #include "exchange/HXWcreatorSupport.h"
 #include "loads/LoadManager.h"
+#include "loads/UserVehicleChecks.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
@@ -63,6 +64,26 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
       if (getCardCode(line) != pass) continue;
       hxw::guardCard(i, pass, messages, [&] {
         auto value = [&](int field) { return hxw::fieldValue(fields[static_cast<std::size_t>(field)]); };
+        // The trucks and lane of this card, made behind those of the cards before it, go again
+        // where the truck and lane editors would refuse them (a negative weight, spacing or load).
+        const std::size_t trucksBefore = trucks.size();
+        const std::size_t lanesBefore = lanes.size();
+        auto refused = [&](int lineIndex, const char* code) {
+          const std::string problem = user_vehicle_checks::vehicleProblem(
+              std::vector<LongTruck*>(trucks.begin() + static_cast<std::ptrdiff_t>(trucksBefore),
+                                      trucks.end()),
+              std::vector<LaneLoad*>(lanes.begin() + static_cast<std::ptrdiff_t>(lanesBefore), lanes.end()));
+          if (problem.empty()) return false;
+          newTrucks.resize(newTrucks.size() - (trucks.size() - trucksBefore));
+          trucks.resize(trucksBefore);
+          truckOrigins.resize(trucksBefore);
+          newLanes.resize(newLanes.size() - (lanes.size() - lanesBefore));
+          lanes.resize(lanesBefore);
+          laneOrigins.resize(lanesBefore);
+          messages.push_back(
+              hxw::cardMessage(lineIndex, code, hxw::asClause(problem), "the card is skipped"));
+          return true;
+        };
         CardObjects objects;
         if (std::string(pass) == "401") {
           splitDesignLiveLoadCard(line, fields);
@@ -73,19 +94,6 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
             messages.push_back(
                 hxw::cardMessage(i, pass, "the design card carries no load", "the card is skipped"));
             return;
-          }
-          if (!designNumbers.insert(n).second)
-            messages.push_back(hxw::cardMessage(i, pass,
-                                                "live load number " + intToString(n) + " is used again",
-                                                "its vehicle takes the trucks and lane of this card"));
-          if (n == 1) {
-            // The specification's design vehicle gives way to the card's.
-            std::vector<LiveLoadVehicle*> vehicles;
-            std::vector<int> flags;
-            manager.getVehicles(vehicles, flags);
-            for (std::size_t v = 0; v < vehicles.size() && v < flags.size(); ++v)
-              if (vehicles[v]->getName() == "LFD Design Vehicle") flags[v] = 0;
-            manager.setVehicles(vehicles, flags);
           }
           const std::string name = "User Designed Truck - LL " + intToString(n);
           if (w1 != 0.0 || w2 != 0.0 || w3 != 0.0)
@@ -105,17 +113,32 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
             newLanes.push_back(std::move(laneLoad));
             objects.lane = static_cast<int>(lanes.size()) - 1;
           }
+          if (refused(i, pass)) return;
+          if (!designNumbers.insert(n).second)
+            messages.push_back(hxw::cardMessage(i, pass,
+                                                "live load number " + intToString(n) + " is used again",
+                                                "its vehicle takes the trucks and lane of this card"));
+          if (n == 1) {
+            // The specification's design vehicle gives way to the card's.
+            std::vector<LiveLoadVehicle*> vehicles;
+            std::vector<int> flags;
+            manager.getVehicles(vehicles, flags);
+            for (std::size_t v = 0; v < vehicles.size() && v < flags.size(); ++v)
+              if (vehicles[v]->getName() == "LFD Design Vehicle") flags[v] = 0;
+            manager.setVehicles(vehicles, flags);
+          }
         } else {
           splitPermitTruckCard(line, fields);
           const int n = cardInteger(fields[0]);
-          if (!permitNumbers.insert(n).second)
-            messages.push_back(hxw::cardMessage(i, pass,
-                                                "permit truck number " + intToString(n) + " is used again",
-                                                "its vehicle takes the truck of this card"));
           objects.permit = true;
           objects.truck = addUserTruck("User Designed Permit Truck - LL " + intToString(n),
                                        {value(1), value(3), value(5), value(7), value(9), value(11)},
                                        {value(2), value(4), value(6), value(8), value(10)}, {});
+          if (refused(i, pass)) return;
+          if (!permitNumbers.insert(n).second)
+            messages.push_back(hxw::cardMessage(i, pass,
+                                                "permit truck number " + intToString(n) + " is used again",
+                                                "its vehicle takes the truck of this card"));
         }
         made.push_back(objects);
       });

@@ -11,6 +11,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/ParabolicPath.h"
+#include "model/ParabolicPathCheck.h"
 #include "model/PrestressCable.h"
 #include "sections/PrestressMaterial.h"
 #include "units/UnitConverter.h"
@@ -80,6 +81,13 @@ void HXWcreator::readPrestressCards(const Lines& lines, Messages& messages) {
       path.setKnownSlope(knownSlope(llt, lrt, ylp, xlt, xrt));
       path.setSpanType(spanType(xlt, xrt));
       path.setSpan(spans_[static_cast<std::size_t>(spanNumber - 1)]);
+      // A path the cable dialog would refuse is kept, as the user's to correct there: without it the
+      // cable would run on over the other spans, and the analysis might go on with a cable the card
+      // never gave; with it the analysis refuses the document in the same words.
+      if (const std::string wrong = parabolicPathProblem(parabolicPathValues(path)); !wrong.empty())
+        messages.push_back(hxw::cardMessage(
+            i, "600", hxw::asClause(wrong),
+            "the path of \"" + key + "\" is kept; the analysis refuses it until it is corrected"));
 
       for (CableDraft& draft : cables)
         if (draft.cable->getName() == key) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/MessagePump.h"
-#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
 #include "exchange/HXWcardFields.h"
 #include "units/UnitConverter.h"
@@ -25,14 +27,28 @@ inline constexpr double kLeastModulus = 0.01;
 
 // The value as the document keeps it: a document holds its numbers to 15 significant digits, and
 // what a shape or material derives from its inputs must be the same before saving and after
-// reading back ("8 in" is 0.666... ft, which a document cannot hold exactly).
+// reading back ("8 in" is 0.666... ft, which a document cannot hold exactly). Rounded here rather
+// than through the document's own number text, so that imported values stay as they always were
+// whatever digits a document writes.
 inline double keptValue(double value) {
-  return PersistentDataItem::parseReal(PersistentDataItem::realText(value)).value_or(value);
+  if (!std::isfinite(value)) return value;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  double kept = value;
+  const auto read = std::from_chars(buffer, written.ptr, kept, std::chars_format::general);
+  return read.ec == std::errc() ? kept : value;
 }
 
-// A field with its unit, converted to internal units.
+// A field with its unit, converted to internal units: the card's number at its start with the
+// unit the layout appended at its end. What follows the number up to the unit ("O00" of
+// "04O00 ksi", "E99" of "9E99 ksi") is no part of it; checkNumberColumns says so.
 inline double fieldValue(const std::string& text) {
-  return keptValue(unitConverter.parseValue(text));
+  const std::string number = cardNumberText(text);
+  if (number.empty()) return 0.0;
+  const std::size_t blank = text.rfind(' ');
+  const std::string unit = blank == std::string::npos ? std::string() : text.substr(blank + 1);
+  if (unit.empty()) return keptValue(cardReal(number));
+  return keptValue(unitConverter.parseValue(number + " " + unit));
 }
 
 // A field read as a plain decimal number.
@@ -44,6 +60,15 @@ inline double fieldReal(const std::string& text) {
 inline std::string cardMessage(int lineIndex, const std::string& code, const std::string& wrong,
                                const std::string& done) {
   return "Line " + intToString(lineIndex + 1) + ", card " + code + ": " + wrong + "; " + done + ".";
+}
+
+// A refusal of the dialogs, a sentence, as the first part of a card message: without its closing
+// point, and its first word in lower case unless it is an abbreviation ("LFD").
+inline std::string asClause(std::string text) {
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
 }
 
 // Runs the card's work; whatever the model throws skips the card with a message. The work must

@@ -10,6 +10,7 @@
 #include "loads/BasicLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
+#include "loads/PlacedLoadReach.h"
 #include "loads/UserLoadSet.h"
 #include "model/Span.h"
 #include "units/UnitConverter.h"
@@ -72,6 +73,18 @@ void HXWcreator::readTrialCards(const Lines& lines, Messages& messages) {
       UserLoadSet* set = nullptr;
       for (const auto& made : trials)
         if (made->getName() == setName) set = made.get();
+      // Where the load dialog and the analysis would refuse its distances (a point load past its
+      // span's end, a distributed one covering nothing of it), the load goes. One on no member is
+      // said above and stays, for the user to place.
+      if (!members.empty()) {
+        const int position = set != nullptr ? set->getNumPlacedBasicLoads() : 0;
+        const std::string owner = placed_load_reach::loadOwnerText(position, load.getName(), setName);
+        if (const std::string problem = placed_load_reach::reachProblem(load, members, owner);
+            !problem.empty()) {
+          messages.push_back(hxw::cardMessage(i, "300", hxw::asClause(problem), "the load is skipped"));
+          return;
+        }
+      }
       if (set == nullptr) {
         trials.push_back(std::make_unique<UserLoadSet>());
         set = trials.back().get();

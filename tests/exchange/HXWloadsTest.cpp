@@ -351,9 +351,18 @@ TEST(HXWloadsTest, PrestressCardsMakeCablesOfPaths) {
   EXPECT_EQ(third.getName(), "Trial 3 Frame 4");
   ASSERT_NE(third.getMaterial(), nullptr);
   EXPECT_EQ(third.getMaterial()->getName(), "Prestress 0");
+  // The cards give no inflection points: the paths are kept for the user to correct.
+  const auto refused = [](int line, const std::string& cable) {
+    return "Line " + std::to_string(line) +
+           ", card 600: first inflection point (LLT, 0.00 ft) >= Low inflection point (LLP, 0.00 ft); the path "
+           "of \"" +
+           cable + "\" is kept; the analysis refuses it until it is corrected.";
+  };
   EXPECT_EQ(messages,
-            Lines{"Line 10, card 600: span 4 names no imported span; the path of \"Trial 3 Frame 5\" is "
-                  "skipped."});
+            (Lines{refused(5, "Trial 1 Frame 2"), refused(7, "Trial 2 Frame 2"),
+                   refused(8, "Trial 2 Frame 2"), refused(9, "Trial 3 Frame 4"),
+                   "Line 10, card 600: span 4 names no imported span; the path of \"Trial 3 Frame 5\" is "
+                   "skipped."}));
 
   ImportDocument none;
   none.read(spans());
