@@ -1,9 +1,13 @@
 #include "root/ResultFiniteness.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "checks/FlexureFaceResults.h"
@@ -215,14 +219,25 @@ void scanFactored(const LoadManager& loads, Finding& finding) {
   }
 }
 
-// ---- Checks.
+// ---- Checks. Their descriptions are made only for a value found: most points have dozens of
+// checks, and none of them needs its words.
 
-// A judged check's value, limit and ratio; a check not made holds no numbers of meaning.
-bool scanCheck(const ResultCheck& check, AnalysisStage lastSound, const std::string& what, Finding& finding) {
+// A judged check's value, limit and ratio; a check not made holds no numbers of meaning. what()
+// describes the check.
+template <class Describe>
+bool scanCheck(const ResultCheck& check, AnalysisStage lastSound, const Describe& what, Finding& finding) {
   if (!check.isOK() && !check.isNG()) return false;
-  return finding.check(check.getValue(), lastSound, "the value of " + what) ||
-         finding.check(check.getLimit(), lastSound, "the limit of " + what) ||
-         finding.check(check.getRatio(), lastSound, "the ratio of " + what);
+  for (const auto& [value, field] : {std::pair{check.getValue(), "the value of "},
+                                     std::pair{check.getLimit(), "the limit of "},
+                                     std::pair{check.getRatio(), "the ratio of "}})
+    if (!std::isfinite(value)) return finding.check(value, lastSound, field + what());
+  return false;
+}
+
+// A number of a record that is not a check; what() describes it.
+template <class Describe>
+bool scanValue(double value, AnalysisStage lastSound, const Describe& what, Finding& finding) {
+  return !std::isfinite(value) && finding.check(value, lastSound, what());
 }
 
 void scanPrestressChecks(const AppManager& manager, Finding& finding) {
@@ -236,57 +251,66 @@ void scanPrestressChecks(const AppManager& manager, Finding& finding) {
     const PointStressChecks* checks = request.getResult();
     if (checks == nullptr) continue;
     const std::vector<ResultCheck> list = checks->getChecks();
-    const std::vector<std::string> labels = checks->getLabels();
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::string name = i < labels.size() && !labels[i].empty() ? labels[i] : list[i].getName();
-      if (scanCheck(list[i], AnalysisStage::factor,
-                    "the prestress stress check " + quoted(name) + " at " + pointText(point), finding))
-        return;
+      const auto what = [&] {
+        const std::vector<std::string> labels = checks->getLabels();
+        const std::string name = i < labels.size() && !labels[i].empty() ? labels[i] : list[i].getName();
+        return "the prestress stress check " + quoted(name) + " at " + pointText(point);
+      };
+      if (scanCheck(list[i], AnalysisStage::factor, what, finding)) return;
     }
   }
 }
 
 void scanFlexureFace(const FlexureFaceResults& face, Finding& finding) {
-  const std::string where =
-      std::string(face.getFace() < 0 ? " (bottom face" : " (top face") + ") at " + pointText(face.getPoint());
   constexpr AnalysisStage kSound = AnalysisStage::prestress;
+  const auto where = [&face] {
+    return std::string(face.getFace() < 0 ? " (bottom face" : " (top face") + ") at " + pointText(face.getPoint());
+  };
   for (const auto* list : {&face.getStrengthChecks(), &face.getMoreStrengthChecks()})
     for (const StrengthCheck& check : *list) {
-      const std::string what = "the flexure check " + quoted(check.getName()) + where;
+      const auto what = [&] { return "the flexure check " + quoted(check.getName()) + where(); };
       if (scanCheck(check, kSound, what, finding)) return;
-      if ((check.isOK() || check.isNG()) &&
-          finding.check(check.getFactoredMoment(), kSound, "the factored moment of " + what))
-        return;
+      const auto moment = [&] { return "the factored moment of " + what(); };
+      if ((check.isOK() || check.isNG()) && scanValue(check.getFactoredMoment(), kSound, moment, finding)) return;
     }
-  for (const ServiceCheck& check : face.getServiceChecks())
-    if (scanCheck(check, kSound, "the service check " + quoted(check.getName()) + where, finding)) return;
-  for (const FatigueCheck& check : face.getFatigueChecks())
-    if (scanCheck(check, kSound, "the fatigue check " + quoted(check.getName()) + where, finding)) return;
+  for (const ServiceCheck& check : face.getServiceChecks()) {
+    const auto what = [&] { return "the service check " + quoted(check.getName()) + where(); };
+    if (scanCheck(check, kSound, what, finding)) return;
+  }
+  for (const FatigueCheck& check : face.getFatigueChecks()) {
+    const auto what = [&] { return "the fatigue check " + quoted(check.getName()) + where(); };
+    if (scanCheck(check, kSound, what, finding)) return;
+  }
   const FlexureCapacity& capacity = face.getCapacity();
-  if (finding.check(capacity.Mn, kSound, "the nominal flexural strength Mn" + where)) return;
-  finding.check(capacity.Mcr, kSound, "the cracking moment Mcr" + where);
+  const auto strength = [&] { return "the nominal flexural strength Mn" + where(); };
+  const auto cracking = [&] { return "the cracking moment Mcr" + where(); };
+  if (!scanValue(capacity.Mn, kSound, strength, finding)) scanValue(capacity.Mcr, kSound, cracking, finding);
+}
+
+// The checks of one record of shear cases, with the kind of each check by its place.
+template <class Record, std::size_t N>
+bool scanShearRecords(const std::vector<Record>& records, const char* const (&kinds)[N], const BridgePoint* point,
+                      Finding& finding) {
+  for (const Record& record : records) {
+    const auto checks = record.checks();
+    static_assert(std::tuple_size_v<decltype(checks)> == N);
+    for (std::size_t k = 0; k < N; ++k) {
+      const auto what = [&] {
+        return "the shear check " + quoted(record.name) + " (" + kinds[k] + ") at " + pointText(point);
+      };
+      if (scanCheck(*checks[k], AnalysisStage::prestress, what, finding)) return true;
+    }
+  }
+  return false;
 }
 
 void scanShear(const ShearCheckResults& results, Finding& finding) {
-  constexpr AnalysisStage kSound = AnalysisStage::prestress;
-  const std::string where = " at " + pointText(results.point);
   static const char* const kLRFD[] = {"maximum stirrup spacing", "minimum stirrups", "shear capacity",
                                       "torsion capacity", "longitudinal reinforcement"};
   static const char* const kLFD[] = {"shear capacity", "minimum stirrups"};
-  for (const ShearCheckLRFD& record : results.lrfdChecks) {
-    const auto checks = record.checks();
-    for (std::size_t k = 0; k < checks.size(); ++k)
-      if (scanCheck(*checks[k], kSound,
-                    "the shear check " + quoted(record.name) + " (" + kLRFD[k] + ")" + where, finding))
-        return;
-  }
-  for (const ShearCheckLFD& record : results.lfdChecks) {
-    const auto checks = record.checks();
-    for (std::size_t k = 0; k < checks.size(); ++k)
-      if (scanCheck(*checks[k], kSound,
-                    "the shear check " + quoted(record.name) + " (" + kLFD[k] + ")" + where, finding))
-        return;
-  }
+  if (!scanShearRecords(results.lrfdChecks, kLRFD, results.point, finding))
+    scanShearRecords(results.lfdChecks, kLFD, results.point, finding);
 }
 
 void scanChecks(const std::vector<FlexureFaceResults*>& faces, const std::vector<ShearCheckResults*>& shear,
