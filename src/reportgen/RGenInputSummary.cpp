@@ -14,6 +14,7 @@
 #include "model/ConnectionHorz.h"
 #include "model/GeneralID.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "spec/Specification.h"
@@ -89,7 +90,7 @@ RGenInputSummary::UnitColumn RGenInputSummary::UnitColumn::of(UnitKey key) {
 }
 
 std::string RGenInputSummary::UnitColumn::number(double value) const {
-  return formatReal(value * factor, decimals, false);
+  return report_numbers::fixedOrExponent(value * factor, decimals);
 }
 
 std::vector<std::string> RGenInputSummary::splitRemarks(const std::string& remarks) {
@@ -264,7 +265,7 @@ void RGenInputSummary::writeControlInfo() {
   std::vector<Row> changed;
   const auto real = [&changed](const char* label, double value, double defaultValue, UnitKey key) {
     if (Math::compare(value, "!=", defaultValue))
-      changed.push_back(Row{"", label, unitConverter.formatValue(value, key, true, -1)});
+      changed.push_back(Row{"", label, report_numbers::valueText(value, key, true, -1)});
   };
   const auto integer = [&changed](const char* label, int value, int defaultValue) {
     if (value != defaultValue) changed.push_back(Row{"", label, intToString(value)});

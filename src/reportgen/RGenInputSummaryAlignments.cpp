@@ -10,6 +10,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/RGenInputSummary.h"
@@ -141,7 +142,7 @@ void RGenInputSummary::writeAlignmentVert() {
   for (const int column : {1, 4, 6}) columns.label(column, length.symbol);
   for (const int column : {2, 7}) columns.numbers(column, length);
   for (const int column : {3, 8}) columns.label(column, "%");
-  const auto percent = [](double slope) { return formatReal(slope * 100.0, 3, false); };
+  const auto percent = [](double slope) { return report_numbers::fixedOrExponent(slope * 100.0, 3); };
 
   addRightAlignedHeaderRows(
       table,

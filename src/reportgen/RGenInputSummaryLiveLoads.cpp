@@ -10,6 +10,7 @@
 #include "loads/LaneLayout.h"
 #include "loads/LoadManager.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/RGenInputSummary.h"
@@ -102,7 +103,7 @@ void RGenInputSummary::writeLiveLoadLanes() {
       const std::string effects = effectsText(distribution.forceApplications);
       for (std::size_t j = 0; j < distribution.entries.size(); ++j) {
         const LaneLayInfo& entry = distribution.entries[j];
-        const std::string lanes = formatReal(entry.numLanes, 4, false);
+        const std::string lanes = report_numbers::fixedOrExponent(entry.numLanes, 4);
         if (j == 0) {
           addRightAlignedRow(table, {type.name, vehicles, effects, "Begin", "", lanes});
         } else {
@@ -139,16 +140,16 @@ void RGenInputSummary::getTruckAxleTexts(const LongTruck& truck, std::vector<std
     const bool lastSet = s == sets;
     for (std::size_t a = 0; a < setWeights.size(); ++a) {
       numbers.push_back(intToString(++axle) + ":");
-      weights.push_back(unitConverter.formatValue(setWeights[a], unit_key::kForce, true, -1));
+      weights.push_back(report_numbers::valueText(setWeights[a], unit_key::kForce, true, -1));
       if (a + 1 < setWeights.size()) {
         const double spacing = a + 1 < positions.size() ? positions[a] - positions[a + 1] : 0.0;
-        spacings.push_back(unitConverter.formatValue(spacing, unit_key::kMajorLength, true, -1));
+        spacings.push_back(report_numbers::valueText(spacing, unit_key::kMajorLength, true, -1));
       } else if (!lastSet) {
         std::string range =
-            unitConverter.formatValue(truck.getMinSpacing(s), unit_key::kMajorLength, true, -1);
+            report_numbers::valueText(truck.getMinSpacing(s), unit_key::kMajorLength, true, -1);
         range += truck.isMaxSpacingInfinite(s)
                      ? " to Infinity"
-                     : " to " + unitConverter.formatValue(truck.getMaxSpacing(s), unit_key::kMajorLength,
+                     : " to " + report_numbers::valueText(truck.getMaxSpacing(s), unit_key::kMajorLength,
                                                           true, -1);
         spacings.push_back(range);
       } else {

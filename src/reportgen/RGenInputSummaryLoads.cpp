@@ -17,6 +17,7 @@
 #include "loads/LoadManager.h"
 #include "loads/UserLoadSet.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/RGenInputSummary.h"
@@ -168,9 +169,10 @@ void RGenInputSummary::writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::s
   }
   ReportTable table = makeStatusTable(5, 15.0, title, {state, "", "", "Wearing surface is applied", ""});
   const std::string pressure = manager->getUserUnitSystem() == 0 ? "kpa" : "psf";
-  const std::string load = formatReal(set.getWearingLoad() * unitConverter.fromInternalSymbol(1.0, pressure),
-                                      unitConverter.getDisplayPrecisionSymbol(pressure), false) +
-                           " " + pressure;
+  const std::string load =
+      report_numbers::fixedOrExponent(set.getWearingLoad() * unitConverter.fromInternalSymbol(1.0, pressure),
+                                      unitConverter.getDisplayPrecisionSymbol(pressure)) +
+      " " + pressure;
   addRightAlignedRow(table, {"Wearing Surface:", load, "", "Deck Width:",
                              UnitColumn::of(unit_key::kMajorLength).withSymbol(set.getWearingWidth())});
   table.setColumnAlignment(1, ReportText::left);
@@ -190,9 +192,9 @@ void RGenInputSummary::writeTemperatureStatus(std::string title, bool active) {
     const double median = shownTemperature(loads.getTemperatureLoad1());
     const double upper = shownTemperature(loads.getTemperatureLoad1() + loads.getTemperatureLoad());
     const double lower = shownTemperature(loads.getTemperatureLoad1() + loads.getTemperatureLoad2());
-    addRightAlignedRow(table, {"Upper Temperature:", formatReal(upper, 1, false) + symbol, "",
-                               "Med Temperature:", formatReal(median, 1, false) + symbol, "",
-                               "Lower Temperature:", formatReal(lower, 1, false) + symbol});
+    addRightAlignedRow(table, {"Upper Temperature:", report_numbers::fixedOrExponent(upper, 1) + symbol, "",
+                               "Med Temperature:", report_numbers::fixedOrExponent(median, 1) + symbol, "",
+                               "Lower Temperature:", report_numbers::fixedOrExponent(lower, 1) + symbol});
   }
   table.setColumnAlignment(1, ReportText::left);
   table.setColumnAlignment(4, ReportText::left);
@@ -208,9 +210,10 @@ void RGenInputSummary::writeCreepShrinkageStatus(std::string title, bool active)
        "", "", "", ""});
   // The strain is a ratio and reads the same in both unit systems.
   if (active)
-    addRightAlignedRow(table, {"Creep and Shrinkage (strain)",
-                               formatReal(manager->getLoadManager()->getCreepLoad(), 8, false) + " in/in", "",
-                               "", "", "", "", ""});
+    addRightAlignedRow(
+        table, {"Creep and Shrinkage (strain)",
+                report_numbers::fixedOrExponent(manager->getLoadManager()->getCreepLoad(), 8) + " in/in", "",
+                "", "", "", "", ""});
   table.setColumnAlignment(1, ReportText::left);
   table.setColumnAlignment(4, ReportText::left);
   addStatusTable(table);
@@ -235,9 +238,9 @@ void RGenInputSummary::writeDynamicLoadAllowance() {
                                              : "No Dynamic Load Allowance";
   table.setRowAlignment(table.addRow(Cells{modeText, ""}), ReportText::left);
   if (mode == 'U') {
-    addRightAlignedRow(table, {"Design Vehicle Factor:", formatReal(design, 3, false)});
-    addRightAlignedRow(table, {"Permit Vehicle Factor:", formatReal(permit, 3, false)});
-    addRightAlignedRow(table, {"Fatigue Vehicle Factor:", formatReal(fatigue, 3, false)});
+    addRightAlignedRow(table, {"Design Vehicle Factor:", report_numbers::fixedOrExponent(design, 3)});
+    addRightAlignedRow(table, {"Permit Vehicle Factor:", report_numbers::fixedOrExponent(permit, 3)});
+    addRightAlignedRow(table, {"Fatigue Vehicle Factor:", report_numbers::fixedOrExponent(fatigue, 3)});
     table.setColumnAlignment(1, ReportText::left);
   }
   addLineFeed(2);
@@ -292,7 +295,7 @@ void RGenInputSummary::writePlacedLoads(const BasicLoadSet& set, std::string tit
       return UnitColumn::of(*loadType.key).withSymbol(sign * load.getMagnitude(end));
     };
     const auto distance = [&](int end) {
-      if (load.getDistIsRatio()) return formatReal(load.getDistance(end), 3, false) + " ratio";
+      if (load.getDistIsRatio()) return report_numbers::fixedOrExponent(load.getDistance(end), 3) + " ratio";
       return length.withSymbol(load.getDistance(end));
     };
     const bool point = load.getLoadType() == BasicLoad::POINT;

@@ -10,6 +10,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/Stiffness.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/RGenInputSummary.h"
@@ -51,7 +52,7 @@ struct Weight {
 };
 
 std::string ratioText(double ratio) {
-  return formatReal(ratio, 3, false);
+  return report_numbers::fixedOrExponent(ratio, 3);
 }
 
 // Steels, prestressing or not, print the same three rows but for their strengths: the weight
@@ -146,8 +147,8 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
   const std::string fr = stress.withSymbol(material.getFr());
   // Coefficients are held per degree Fahrenheit; a Celsius degree is 9/5 of one.
   const double coefficient = material.getTemperatureCoeff() / (weight.si ? 5.0 / 9.0 : 1.0);
-  const std::string coefficientText =
-      formatReal(coefficient, 8, false) + " /" + unitConverter.getUserUnitSymbol(unit_key::kTemperature);
+  const std::string coefficientText = report_numbers::fixedOrExponent(coefficient, 8) + " /" +
+                                      unitConverter.getUserUnitSymbol(unit_key::kTemperature);
 
   Rows rows{
       {weight.label, weightText, "", "Poisson's Ratio:", ratio, ""},

@@ -9,6 +9,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
@@ -256,7 +257,7 @@ void RGenInputSummary::writeSectionProperties(const BaseShape& shape) {
   const SectionProperties gross = shape.getSectionProperties(false);
   const SectionProperties cracked = shape.getSectionProperties(true);
   const auto factor = [&shape](const char* name) {
-    return "X " + formatReal(shape.getFactor(name), 3, false);
+    return "X " + report_numbers::fixedOrExponent(shape.getFactor(name), 3);
   };
   addRightAlignedRow(table, {"CG to Top", length.withSymbol(gross.CG2top), "", "Area:",
                              area.withSymbol(gross.Area), factor("A"), "", area.withSymbol(cracked.Area)});

@@ -17,6 +17,7 @@
 #include "prestress/PSdesignInfo.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
+#include "root/ResultFiniteness.h"
 #include "structural/SplineModel.h"
 #include "units/UnitConverter.h"
 #include "units/UnitKeys.h"
@@ -184,6 +185,8 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
   checks.runSpecChecks();
   if (stopHere()) return;
 
+  // Whatever an input rule missed: a result that is not finite fails the analysis here, naming it.
+  refuseNonFiniteResults(manager);
   progress.finish();
   manager.setStage(AnalysisStage::specCheck);
 }

@@ -36,6 +36,7 @@
 #include "model/TransportPSResults.h"
 #include "model/TransportReac.h"
 #include "prestress/PrestressSummary.h"
+#include "report/ReportNumbers.h"
 #include "root/AnalysisDriver.h"
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
@@ -45,7 +46,7 @@ namespace {
 
 // Forces and moments with the decimals the report gives them.
 std::string forceText(double value) {
-  return unitConverter.formatValue(value, unit_key::kForce, true);
+  return report_numbers::valueText(value, unit_key::kForce, true);
 }
 
 // The dead load's forces at one end point of a span, as the structural model answers them.
@@ -112,7 +113,7 @@ namespace {
 // ---- Live-load summary: what the envelopes give where an engineer checks them first.
 
 std::string momentText(double value) {
-  return unitConverter.formatValue(value, unit_key::kMoment, true);
+  return report_numbers::valueText(value, unit_key::kMoment, true);
 }
 
 // Truck and lane together, as the envelope pairs them.
@@ -179,8 +180,9 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
         lanes.clear();
         live->getEnvelope(*negative, true, trucks, lanes);
         lines.push_back("  Live load " + name + ", moment at mid-span of " + span->getName() + " (" +
-                        unitConverter.formatValue(span->getLength(), unit_key::kMajorLength, true, 1) + "): MZ+ " +
-                        momentText(greatest) + ", MZ- " + momentText(envelopeTotal(trucks, lanes)));
+                        report_numbers::valueText(span->getLength(), unit_key::kMajorLength, true, 1) +
+                        "): MZ+ " + momentText(greatest) + ", MZ- " +
+                        momentText(envelopeTotal(trucks, lanes)));
       }
     }
     const std::vector<LoadCase*> columnCases = loads->getLoadCases(MemberKind::column);
@@ -321,8 +323,8 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
       const LaneLayout& layout = *loads->getLaneLayout();
       const double count =
           layout.getNumberOfLanes(*middle, "DESIGN", layout.getForceApplication(*middle, LoadCase::kMZ, '+'));
-      parts += ", LL+IM " + momentText(envelopeTotal(trucks, lanes)) + " on " + formatReal(count, 3) +
-               " lanes (" + load->getGenericName() + ")";
+      parts += ", LL+IM " + momentText(envelopeTotal(trucks, lanes)) + " on " +
+               report_numbers::fixedOrExponent(count, 3) + " lanes (" + load->getGenericName() + ")";
       break;
     }
     lines.push_back(parts);
@@ -330,7 +332,7 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   double ductility = 1.0, redundancy = 1.0, importance = 1.0;
   loads->getEtaFactors(ductility, redundancy, importance);
   lines.insert(lines.begin(), "Factored moments, final stage (eta " +
-                                  formatReal(ductility * redundancy * importance, 2) +
+                                  report_numbers::fixedOrExponent(ductility * redundancy * importance, 2) +
                                   "), every load case's extreme:");
   return lines;
 }
@@ -367,12 +369,13 @@ struct SpanSummary {
 
 std::string ratioText(double ratio, const BridgePoint* point) {
   if (ratio < 0.0 || point == nullptr) return "not checked";
-  return formatReal(ratio, 2) + " at " + unitConverter.formatValue(point->getDistance(), unit_key::kMajorLength, true);
+  return report_numbers::fixedOrExponent(ratio, 2) + " at " +
+         report_numbers::valueText(point->getDistance(), unit_key::kMajorLength, true);
 }
 
 // Bar areas as the report gives them (in², mm²).
 std::string areaText(double value) {
-  return unitConverter.formatValue(value, unit_key::kLength2, true);
+  return report_numbers::valueText(value, unit_key::kLength2, true);
 }
 
 // Stirrups as area per length, as the report gives them (in²/ft, mm²/m).
@@ -381,8 +384,8 @@ std::string areaPerLengthText(double value) {
   const std::string length = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double factor =
       unitConverter.fromInternalSymbol(1.0, area) / unitConverter.fromInternalSymbol(1.0, length);
-  return formatReal(value * factor, unitConverter.getDisplayPrecisionSymbol(area)) + " " + area + "/" +
-         length;
+  return report_numbers::fixedOrExponent(value * factor, unitConverter.getDisplayPrecisionSymbol(area)) +
+         " " + area + "/" + length;
 }
 
 // The checks of the span points as the report's tables name them, and where each was not
