@@ -20,6 +20,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/ConnectionVert.h"
+#include "model/GeneralDataMisc.h"
 #include "model/Span.h"
 #include "model/TransportReac.h"
 #include "sections/ArbitraryShape.h"
@@ -115,6 +116,11 @@ void CavorelCreator::write(std::vector<std::string>& out) {
   deckConcrete_ = nullptr;
   reportedMissing_.clear();
   collectLiveLoadData();
+  // With the supports' physical skew in the model a skewed bent's reactions are already in its own
+  // axes, and the file turns them by the bent's skew once more, as the Quorvin file does.
+  if (const GeneralDataMisc* misc = modelInput().getGeneralDataMisc();
+      misc != nullptr && misc->getSpecStraight() != 0)
+    reportMessage("Skew effects are included .\r\nExport to Cavorel may create unexpected results.", true);
   addLine("// Cavorel Input File Created by Orvale v1.6.6 ");
   addLine("CAVOREL, 1.0.0");
   writeBlocks();

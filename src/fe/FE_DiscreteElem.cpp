@@ -153,9 +153,11 @@ void FE_DiscreteElem::computeLoadRow(int p, const FE_LoadCase& lc, double* row) 
   };
   for (const auto& bf : lc.getBodyForces())
     evaluateBodyForce(row, bf->getMagnitude() * props->getDensity(), unit(bf->getDirection()));
-  for (const auto& bt : lc.getBodyTemperatures())
-    evaluateBodyTemperature(row, bt->getMagnitude() * props->getEmodulus() * props->getTempCoeff(),
+  for (const auto& bt : lc.getBodyTemperatures()) {
+    const double coefficient = bt->getCommonCoeff() > 0.0 ? bt->getCommonCoeff() : props->getTempCoeff();
+    evaluateBodyTemperature(row, bt->getMagnitude() * props->getEmodulus() * coefficient,
                             unit(bt->getDirection()));
+  }
 }
 
 void FE_DiscreteElem::transformVector(std::vector<double>& v) const {

@@ -71,9 +71,14 @@ class FE_BodyTemperature {
   void setMagnitude(double m) { magnitude_ = m; }
   std::vector<double> getDirection() const { return direction_; }
   void setDirection(const std::vector<double>& direction);
+  // Above zero, every element strains by the magnitude times this coefficient rather than by its
+  // material's own: one strain imposed alike on members of different thermal coefficients.
+  double getCommonCoeff() const { return commonCoeff_; }
+  void setCommonCoeff(double coefficient) { commonCoeff_ = coefficient; }
   void print(std::ostream& os) const;
 
  private:
   double magnitude_ = 0.0;
   std::vector<double> direction_ = std::vector<double>(3, 0.0);
+  double commonCoeff_ = 0.0;
 };

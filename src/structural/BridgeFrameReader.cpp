@@ -17,6 +17,7 @@
 #include "model/Stiffness.h"
 #include "model/Substructure.h"
 #include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ std::vector<int> materialIndices(const BridgeModelInput& input, const std::vecto
   return indices;
 }
 
+// The coefficient the creep results are scaled by (loadanalysis/CreepFactor.h, which this
+// module cannot reach): the first concrete's above 1e-6 in stored order, else 1.0. Every member
+// strains by it in the creep case, so each takes the entered strain when the concretes differ.
+double creepCoefficient(const BridgeModelInput& input) {
+  for (int i = 0; i < input.getNumMaterials(); ++i) {
+    const BaseMaterial* material = input.getMaterial(i);
+    if (dynamic_cast<const ConcreteMaterial*>(material) == nullptr) continue;
+    const double coefficient = material->getTemperatureCoeff();
+    if (coefficient > 1e-6) return coefficient;
+  }
+  return 1.0;
+}
+
 }  // namespace
 
 FrameInput readBridgeFrame(const BridgeModel& model) {
@@ -72,6 +86,7 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
     frame.materials.push_back(MaterialInput{material->getUnitWeight(), material->getElasticModulus(),
                                             material->getShearModulus(), material->getTemperatureCoeff()});
   }
+  frame.creepCoeff = creepCoefficient(*input);
 
   std::map<const Span*, int> spanIndex;
   for (const Span* span : connectivity->spansInOrder()) {

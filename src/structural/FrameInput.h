@@ -108,6 +108,10 @@ struct SubstructureInput {
 
 struct FrameInput {
   std::vector<MaterialInput> materials;
+  // The thermal coefficient the creep case strains every member by, whatever its material's own:
+  // the readers of creep results turn that strain into the entered one (loadanalysis/CreepFactor.h,
+  // whose rule the reader repeats). 0: each member by its own coefficient.
+  double creepCoeff = 0.0;
   std::vector<SpanInput> spans;                  // in order along the bridge
   std::vector<SubstructureInput> substructures;  // in connectivity order
 };

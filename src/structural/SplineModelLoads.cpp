@@ -423,12 +423,17 @@ void SplineModel::applyLoads() {
     enterKey(ADDED_DEAD_LOAD, number);
   }
 
-  // A unit temperature change; the load model's temperatures scale its results.
+  // A unit temperature change; the load model's temperatures scale its results. Temperature
+  // expands each member by its own coefficient; creep and shrinkage is one strain in every
+  // member, so its case strains them all by the one coefficient its readers divide the strain
+  // by (where every concrete has that coefficient, the same case as a plain unit temperature).
   for (const auto& [applied, key] :
        {std::pair{plan.temperature, int{TEMPERATURE}}, std::pair{plan.creep, int{CREEP}}}) {
     if (!applied) continue;
     FE_LoadCase* loadCase = makeLoadCase(number);
-    loadCase->addBodyTemperature()->setMagnitude(1.0);
+    FE_BodyTemperature* temperature = loadCase->addBodyTemperature();
+    temperature->setMagnitude(1.0);
+    if (key == CREEP && input_ != nullptr) temperature->setCommonCoeff(input_->creepCoeff);
     enterKey(key, number);
   }
 

@@ -12,6 +12,7 @@
 #include "core/MessagePump.h"
 #include "exchange/BentModelFixture.h"
 #include "exchange/CavorelCreator.h"
+#include "model/GeneralDataMisc.h"
 #include "support/ModelEnvironment.h"
 #include "support/TempFiles.h"
 
@@ -376,6 +377,25 @@ TEST_F(CavorelTest, BentSkewIsWrittenNotTheDialogs) {
   Lines again;
   a.write(again);
   EXPECT_EQ(first, again);
+}
+
+// With the physical skew in the model the reactions are already in a skewed bent's axes and the
+// file turns them again: the export says so, as the Quorvin export does, and goes on.
+TEST_F(CavorelTest, PhysicalSkewIsWarnedOfOnceAndTheExportGoesOn) {
+  Bent* bent = twoColumnBent();
+  {
+    RecordingPump pump;
+    const Lines lines = written(bent, cap_);
+    EXPECT_TRUE(pump.all.empty());
+    EXPECT_EQ(lines.back(), "END_LIVE_LOAD_CASES");
+  }
+  model().input().getGeneralDataMisc()->setSpecStraight(1);
+  RecordingPump pump;
+  const Lines lines = written(bent, cap_);
+  EXPECT_EQ(pump.all,
+            std::vector<std::string>{"Skew effects are included .\r\nExport to Cavorel may create unexpected "
+                                     "results."});
+  EXPECT_EQ(lines.back(), "END_LIVE_LOAD_CASES");
 }
 
 }  // namespace cavorel_creator_test

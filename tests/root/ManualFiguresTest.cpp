@@ -231,6 +231,11 @@ const std::vector<Figure>& figures() {
        {"NG at 10 of 35 points checked"}},
       {"results.md", "Prestress stress checks: 210 made ..., 37 not satisfied", Source::summary, {},
        "Prestress stress checks: 210 made", {"37 not satisfied"}},
+      // docs/results.md, the signs and axes.
+      {"results.md", "Bent 3 column tops carry MZ -387.2 kip·ft of dead load", Source::report,
+       {"Dead Load - Unfactored Bent Reactions - Final"}, "Bent 3 Col Tops", {"-118.0", "-387.2"}},
+      {"analysis.md", "Bent 3's column tops carry -387.2 kip·ft of dead load", Source::report,
+       {"Dead Load - Unfactored Bent Reactions - Final"}, "Bent 3 Col Tops", {"-387.2"}},
   };
   return table;
 }
@@ -281,6 +286,38 @@ TEST(ManualFiguresTest, TheVpOfTheShearCheckIsThePrestressResponseLessItsSeconda
   EXPECT_NE(manual.find("VY 555.1 of \"P/S Response After Long Term Losses\" less VY 30.9"), std::string::npos);
   EXPECT_NE(manual.find("gives 524.2 kip"), std::string::npos);
   EXPECT_NE(manual.find("0.9 x (2792.7 + 1698.6 + 524.2) / 2665.8 = 1.69"), std::string::npos);
+}
+
+// The vertical loads the manual gives for the table file: the dead and added dead load of the
+// example are the sums of their reactions, and summing the file's Dead patterns takes the self
+// weight twice (the second dead load pattern is the initial dead load, which holds the self weight
+// but not the 30 kip diaphragm).
+TEST(ManualFiguresTest, TheTableFilesDeadLoadFiguresAreTheExamplesReactions) {
+  auto sum = [](const char* load) {
+    const std::string final = std::string(load) + " - Unfactored";
+    const std::string suffix = std::string(load) == "Dead Load" ? " - Final" : "";
+    double total = 0.0;
+    const std::string abutments = final + " Abutment Reactions" + suffix;
+    const std::string bents = final + " Bent Reactions" + suffix;
+    total += cellOf({"", "", Source::report, {abutments}, "First Abutment", {}}, 3);
+    total -= cellOf({"", "", Source::report, {abutments}, "Last Abutment", {}}, 3);
+    total -= cellOf({"", "", Source::report, {bents}, "Bent 2 Col Bots", {}}, 4);
+    total -= cellOf({"", "", Source::report, {bents}, "Bent 3 Col Bots", {}}, 4);
+    return total;
+  };
+  const double dead = sum("Dead Load");
+  const double added = sum("Additional Dead Load");
+  EXPECT_NEAR(dead, 8658.9, 1e-6);
+  EXPECT_NEAR(added, 721.8, 1e-6);
+  const double diaphragm = 30.0;
+  // The printed reactions are rounded to a tenth each.
+  EXPECT_NEAR(dead + added, 9380.7, 0.2);
+  EXPECT_NEAR(dead + (dead - diaphragm) + added, 18009.6, 0.3);
+  const std::string files = manualText("files.md");
+  EXPECT_NE(files.find("18,009.6 kip of vertical load instead of the 9,380.7 kip of its dead and added "
+                       "dead load (8,658.9 + 721.8)"),
+            std::string::npos);
+  EXPECT_NE(manualText("results.md").find("| diaphragm | 30.0 kip |"), std::string::npos);
 }
 
 // What the manual says of the warnings of Analyze is what the example shows: its one warning, in a

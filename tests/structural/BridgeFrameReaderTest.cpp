@@ -11,8 +11,11 @@
 #include "fe/FE_NodalConstraint.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Spring.h"
+#include "loads/LoadManager.h"
 #include "model/BridgeBuilder.h"
+#include "model/BridgeModelInput.h"
 #include "model/GeneralDataMisc.h"
+#include "sections/ConcreteMaterial.h"
 #include "structural/BridgeFrameReader.h"
 #include "structural/SplineColumn.h"
 #include "structural/SplineModel.h"
@@ -91,6 +94,53 @@ TEST_F(BridgeFrameReaderTest, StraightnessChoosesTheSkewAxisOfTheSecondSpring) {
     EXPECT_EQ(springs[0].axis1, bent->getAxis('T'));
     EXPECT_EQ(springs[0].axis2, Point3D(0, 1, 0));
   }
+}
+
+// The creep case strains every member by the coefficient its readers divide the strain by
+// (loadanalysis/CreepFactor.h): the first concrete's above 1e-6 in the model's order, whatever
+// concrete a member is of; 1.0 without one. The temperature case keeps each member's own.
+TEST_F(BridgeFrameReaderTest, CreepStrainsEveryMemberByTheFirstConcretesCoefficient) {
+  BridgeModelInput& input = *model->getModelInput();
+  const double own = input.getMaterial(0)->getTemperatureCoeff();
+  ASSERT_GT(own, 1e-6);
+  EXPECT_EQ(readBridgeFrame(*model).creepCoeff, own);
+
+  auto first = std::make_unique<ConcreteMaterial>();
+  first->setName("Column concrete");
+  first->setTemperatureCoeff(5.5e-6);
+  first->compute();
+  ConcreteMaterial* column = first.get();
+  input.insertMaterial(std::move(first), 0);
+  const struct {
+    double coefficient;
+    double expected;
+  } cases[] = {{5.5e-6, 5.5e-6}, {1e-6, own}, {0.0, own}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coefficient);
+    column->setTemperatureCoeff(c.coefficient);
+    column->compute();
+    EXPECT_EQ(readBridgeFrame(*model).creepCoeff, c.expected);
+  }
+
+  column->setTemperatureCoeff(5.5e-6);
+  column->compute();
+  LoadManager* loads = environment.manager().getLoadManager();
+  loads->setTemperatureActive(true);
+  loads->setCreepActive(true);
+  SplineModel structure(std::make_unique<CountingDriver>());
+  structure.buildModel(sources());
+  structure.applyLoads();
+  const FE_Analysis& fe = structure.getAnalysis();
+  const FE_LoadCase* creep = fe.getLoadCase(std::to_string(structure.findLoadCase(SplineModel::CREEP)));
+  const FE_LoadCase* temperature =
+      fe.getLoadCase(std::to_string(structure.findLoadCase(SplineModel::TEMPERATURE)));
+  ASSERT_NE(creep, nullptr);
+  ASSERT_NE(temperature, nullptr);
+  ASSERT_EQ(creep->getNumBodyTemperatures(), 1);
+  EXPECT_EQ(creep->getBodyTemperatures()[0]->getMagnitude(), 1.0);
+  EXPECT_EQ(creep->getBodyTemperatures()[0]->getCommonCoeff(), 5.5e-6);
+  ASSERT_EQ(temperature->getNumBodyTemperatures(), 1);
+  EXPECT_EQ(temperature->getBodyTemperatures()[0]->getCommonCoeff(), 0.0);
 }
 
 TEST_F(BridgeFrameReaderTest, RealBridgeBuildsAndAUnitLoadSolves) {
