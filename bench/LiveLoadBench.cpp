@@ -257,11 +257,15 @@ std::uint64_t digestLiveResults(const LoadManager& loads) {
   return digest.value();
 }
 
-LiveStageRun runLiveStage(BridgeModel& model, SplineModel& structure) {
+// workers: the threads the stage searches on besides its own (negative: the machine's default).
+LiveStageRun runLiveStage(BridgeModel& model, SplineModel& structure, int workers = -1) {
   LiveStageRun run;
   structure.answerRequests(documentContext().results());
   LoadManager& loads = *manager().getLoadManager();
   loads.createUnfactoredLoads();
+  if (workers >= 0)
+    if (auto* results = dynamic_cast<UnfactoredLoadResults*>(loads.getUnfactoredLoads()))
+      results->setWorkerCount(static_cast<unsigned>(workers));
   const auto start = Clock::now();
   loads.computeUnfactoredLoads();
   run.seconds = secondsSince(start);
@@ -406,6 +410,49 @@ int runStageOnly(int spans, int rounds) {
         "%016llx\n",
         spans, solved.feSeconds, run.seconds, cpuSeconds, run.seconds / solved.feSeconds,
         static_cast<unsigned long long>(run.digest));
+  }
+  return 0;
+}
+
+// The process's resident set now and at its peak since the peak was last reset (kilobytes), as
+// the kernel counts them; -1 where it does not say.
+void residentKilobytes(long& now, long& peak) {
+  now = peak = -1;
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return;
+  char line[256];
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) now = std::atol(line + 6);
+    if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
+  }
+  std::fclose(status);
+}
+
+// The peak memory of the live-load stage on one bridge, for each count of workers asked (0: the
+// stage's own thread alone, as on a single core): the process's peak resident set is reset before
+// each run (Linux), so each figure is the stage's own peak, with the solved bridge it reads,
+// against the resident set before it. A benchmark of the memory, not of the time; run it on an
+// otherwise quiet machine. Usage: bench_live_load --memory SPANS WORKERS...
+int runMemory(int spans, const std::vector<int>& workerCounts) {
+  const SolvedBridge solved = solveBest(spans, 1);
+  for (const int workers : workerCounts) {
+    long before = 0;
+    long peak = 0;
+    residentKilobytes(before, peak);
+    if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", clear);
+      std::fclose(clear);
+    }
+    const LiveStageRun run = runLiveStage(*solved.model, *solved.structure, workers);
+    long after = 0;
+    residentKilobytes(after, peak);
+    std::printf(
+        "%d spans, %d workers: live-load stage %.3f s; resident %.0f MB before it, peak %.0f MB during it "
+        "(%.0f MB above); digest %016llx\n",
+        spans, workers, run.seconds, before / 1024.0, peak / 1024.0, (peak - before) / 1024.0,
+        static_cast<unsigned long long>(run.digest));
+    // The stage's results go before the next run makes its own.
+    manager().getLoadManager()->createUnfactoredLoads();
   }
   return 0;
 }
@@ -613,6 +660,12 @@ int runEveryVehicle(int spans) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--vehicles") == 0) return runEveryVehicle(std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "--memory") == 0) {
+    std::vector<int> workers;
+    for (int i = 3; i < argc; ++i) workers.push_back(std::atoi(argv[i]));
+    if (workers.empty()) workers = {0, 2};
+    return runMemory(std::atoi(argv[2]), workers);
+  }
   if (argc >= 3 && std::strcmp(argv[1], "--stage") == 0)
     return runStageOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
   if (argc >= 3 && std::strcmp(argv[1], "--profile") == 0) return runProfile(std::atoi(argv[2]));

@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/MessagePump.h"
 #include "loadanalysis/SteppedTruckWalk.h"
+#include "spec/AxleSet.h"
 #include "spec/LongTruck.h"
 
 namespace {
@@ -713,10 +714,11 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     return;
   }
   // The half-width reaches from the support to the last axle of the first set when the second
-  // set stands at its minimum spacing beyond it; a term the truck lacks counts nothing.
-  const std::vector<double> firstOffsets = truck.getAxlePositions(1);
+  // set stands at its minimum spacing beyond it; a term the truck lacks counts nothing. Summed
+  // from the spacings themselves: the axle positions are sums of spacings, and their difference
+  // may fall a rounding short of the spacing (43.99999999999999 for 44 ft).
   double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
-  if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
+  if (truck.getNumAxles(1) >= 2) halfWidth += truck.getAxleSet(1)->axleSpacings().back();
   // The same mask over the same selection and supports is there already.
   if (current_.reads.weightsMasked && halfWidth == current_.reads.maskedHalfWidth) {
     makeReads();

@@ -22,8 +22,9 @@ class SteppedTruckWalk;
 // loadTruck finds the extreme of a truck exactly (InfluenceLoaderExact.cpp): on a piecewise-linear
 // line the response of an axle set is reached with an axle on a node, so the search takes every
 // such placement into account, sweeping the score from one to the next, and leaves out only
-// stretches of the line whose bound cannot reach the best. Equal extremes: forward first, then
-// the smaller lead position. The truck step plays no part in it.
+// stretches of the line whose bound cannot reach the best. Placements are compared on the value
+// their records give (InfluenceLoaderExactRecord.cpp). Equal extremes: forward first, then the
+// smaller lead position. The truck step plays no part in it.
 //
 // placeTruck and placeAxleSet walk a truck along the line by the truck step, refining the peaks
 // they pass: the placements the moving-truck view shows one after another. The walk is a class of
@@ -458,18 +459,26 @@ class InfluenceLoaderEngine : public InfluenceLoader {
       return bound < other.bound || (bound == other.bound && from > other.from);
     }
   };
-  // Whether a placement scoring score at these leads comes before best: the higher score, then
-  // the smaller lead, then the smaller rear lead; the first needs at least floor.
-  static bool improves(const ExactBest& best, double score, double lead, double rearLead, double floor) {
+  // Whether a placement at these leads and sides whose recorded score is score comes before best:
+  // the higher score, then the smaller lead, then the smaller rear lead, then a set arriving from
+  // before before one arriving from after; the first needs at least floor. Every placement is
+  // compared on its recorded score (recordedScore), never on what a sweep summed for it: the
+  // placement chosen is the first of the recorded ones whatever order they were found in.
+  static bool improves(const ExactBest& best, double score, double lead, double rearLead, bool frontAfter,
+                       bool rearAfter, double floor) {
     if (!best.found) return score >= floor;
     if (score != best.score) return score > best.score;
-    return lead < best.lead || (lead == best.lead && rearLead < best.rearLead);
+    if (lead != best.lead) return lead < best.lead;
+    if (rearLead != best.rearLead) return rearLead < best.rearLead;
+    if (frontAfter != best.frontAfter) return !frontAfter;
+    return !rearAfter && best.rearAfter;
   }
-  // Whether a stretch of leads from lo on whose scores stay within bound may hold a placement that
-  // comes before best.
-  static bool mayImprove(const ExactBest& best, double bound, double lo, double floor) {
-    if (bound < floor) return false;
-    return !best.found || bound > best.score || (bound == best.score && lo < best.lead);
+  // Whether a stretch of leads whose sums stay within bound may hold a placement that makes or
+  // ties best (or reaches floor) once recorded: a recorded score may stand above what the sweeps
+  // and the bounds sum for the same reads by their rounding, which margin covers.
+  static bool mayImprove(const ExactBest& best, double bound, double margin, double floor) {
+    if (bound + margin < floor) return false;
+    return !best.found || bound + margin >= best.score;
   }
   // Sweeps stretches of lead positions within [from, to], the highest bound first, leaving out
   // those that cannot hold a placement before best (which sweep(from, to) updates). A stretch is
@@ -478,7 +487,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // found on the way for its sweep.
   template <class Bound, class Sweep>
   void searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep, double from,
-                       double to, double floor, const ExactBest& best, double minWidth);
+                       double to, double floor, const ExactBest& best, double margin, double minWidth);
   std::vector<OpenStretch> singleHeap_;
   std::vector<OpenStretch> pairHeap_;
   std::vector<OpenStretch> rearHeap_;
@@ -605,11 +614,20 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // False where the truck's sets read forward (readGroups) show that it is not the same reversed
   // (LongTruck::isSymmetric): its first and last axles weigh differently.
   bool mayBeSymmetric() const;
-  // The full record of a found placement of the truck's sets.
+  // The full record of a found placement of the truck's sets (InfluenceLoaderExactRecord.cpp):
+  // its value the reads of every axle times its weight summed in one total, in axle order (the
+  // front set's axles, then the rear set's), so that a placement's record gives the score it was
+  // chosen on to the last bit.
   void recordExact(const ExactBest& best, TruckResponse& out);
-  void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,
-                 double limit = std::numeric_limits<double>::infinity(),
-                 double floor = -std::numeric_limits<double>::infinity()) const;
+  // The score of a placement of the truck's sets as its record gives it: the recorded value, or
+  // its negative for the least.
+  double recordedScore(const ExactBest& placement) const;
+  // The same for one set alone, as a search of that set reads it (leadLimit_ and trailFloor_).
+  double recordedSetScore(const ExactSet& set, double lead, bool after) const;
+  // Adds the set's axle reads at lead to total in axle order, each written to out from at where
+  // given; its lead axle on no record past limit, its last on none before floor.
+  double addSetReads(const AxleGroup& group, double lead, bool after, double total, double limit,
+                     double floor, TruckResponse* out, std::size_t at) const;
   // What rounding may add to a bound or a score.
   double boundSlack(const AxleGroup& group) const;
   ExactSet exactFront_;
@@ -857,7 +875,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool exclusiveSpan_ = false;
   bool twoSets_ = false;
   TruckResponse best_;
-  TruckResponse rearRecord_;
   // The stepped walk over this engine's selection, made at the first walk.
   std::unique_ptr<SteppedTruckWalk> walk_;
   SteppedTruckWalk& steppedWalk();

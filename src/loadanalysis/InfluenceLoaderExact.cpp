@@ -69,11 +69,14 @@ template <int Mode>
 
 // The score of swept knots at lead x from both sides: a knot's own where x stands within the
 // tolerance of it, else the straight line between the knots either side. i is where the reading
-// of ascending leads has got to. The knots cover x.
+// of ascending leads has got to. The knots cover x. spread is how far the set's record at x may
+// stand from that: 0.0 on a knot; between two, the rise from one to the other, within which the
+// record lies (the score is linear there) however the positions of its axles round.
 template <class Knots>
 inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i,
-                        double& before, double& after) {
+                        double& before, double& after, double& spread) {
   const std::size_t n = knots.size();
+  spread = 0.0;
   while (i < n && knots[i].lead < x - tol) ++i;
   if (i < n && knots[i].lead <= x + tol) {
     before = knots[i].before;
@@ -88,6 +91,7 @@ inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i
   const auto& b = knots[i];
   const double t = (x - a.lead) / (b.lead - a.lead);
   before = after = a.after + (b.before - a.after) * t;
+  spread = std::fabs(b.before - a.after);
 }
 
 }  // namespace loader_exact
@@ -1037,7 +1041,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
 template <class Bound, class Sweep>
 void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep,
                                             double from, double to, double floor, const ExactBest& best,
-                                            double minWidth) {
+                                            double margin, double minWidth) {
   // Best first: the stretch of leads with the highest bound is split, or swept when it holds few
   // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
   // swept. Of stretches with equal bounds the one that starts first comes out first (OpenStretch),
@@ -1047,19 +1051,19 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
   std::size_t count = 0;
   double part = 0.0;
   const double top = bound(from, to, count, part);
-  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to, part});
+  if (mayImprove(best, top, margin, floor)) heap.push_back({top, count, from, to, part});
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end());
     const OpenStretch s = heap.back();
     heap.pop_back();
-    if (!mayImprove(best, s.bound, s.from, floor)) continue;
+    if (!mayImprove(best, s.bound, margin, floor)) continue;
     const double mid = s.from + 0.5 * (s.to - s.from);
     if (s.count > loader_exact::kSweptCandidates && s.to - s.from > narrowest && mid > s.from && mid < s.to) {
       for (const auto& [lo, hi] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
         double p = 0.0;
         const double b = bound(lo, hi, k, p);
-        if (!mayImprove(best, b, lo, floor)) continue;
+        if (!mayImprove(best, b, margin, floor)) continue;
         heap.push_back({b, k, lo, hi, p});
         std::push_heap(heap.begin(), heap.end());
       }
@@ -1075,8 +1079,13 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
   LargePageVector<Knot>& knots = singleKnots_;
+  // A knot the sweep sums near the best is compared on what its record reads.
+  const double margin = set.slack;
   const auto consider = [&](double score, double lead, bool after) {
-    if (improves(best, score, lead, 0.0, floor)) best = {true, score, lead, 0.0, after, false};
+    if (score + margin < (best.found ? best.score : floor)) return;
+    const double recorded = recordedSetScore(set, lead, after);
+    if (improves(best, recorded, lead, 0.0, after, false, floor))
+      best = {true, recorded, lead, 0.0, after, false};
   };
   searchStretches(
       singleHeap_,
@@ -1084,7 +1093,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
         const double bound = scoreBound(set, a, b, &count) + set.slack;
         // The linear bound only where the plain one does not settle the stretch, and near the
         // leaves, where the stretch is narrow enough for it to tell.
-        if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
+        if (!mayImprove(best, bound, margin, floor) || count > loader_exact::kLinearCandidates) return bound;
         double start = 0.0;
         double rise = 0.0;
         linearBound(set, a, b, start, rise);
@@ -1098,7 +1107,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
           if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
         }
       },
-      lo, hi, floor, best, 0.0);
+      lo, hi, floor, best, margin, 0.0);
   return best;
 }
 
@@ -1244,8 +1253,16 @@ struct InfluenceLoaderEngine::BoundedSpacing {
 
   static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
 
-  void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter) {
-    if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
+  // A vertex the sweep sums near the best is compared on what its record reads: the sums' slack
+  // covers how far apart the two may be, and spread what a read between knots may add.
+  void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter, double spread = 0.0) {
+    if (score + (slack + spread) < (best.found ? best.score : floor)) return;
+    const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
+    const double recorded = engine.recordedScore(placement);
+    if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
+      best = placement;
+      best.score = recorded;
+    }
   }
 
   // The vertices with their front leads within [lo, hi], in order and once each: the front knots,
@@ -1259,14 +1276,15 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // The value of the knots at a vertex: the knot the vertex carries, read as it was made, or where
   // it carries none, the knots read at the lead (knotValueAt), i the reading's place.
   static void valueAt(const LargePageVector<Knot>& knots, int carried, double x, double tol, std::size_t& i,
-                      double& before, double& after) {
+                      double& before, double& after, double& spread) {
     if (carried >= 0) {
       i = static_cast<std::size_t>(carried);
       before = knots[i].before;
       after = knots[i].after;
+      spread = 0.0;
       return;
     }
-    loader_exact::knotValueAt(knots, x, tol, i, before, after);
+    loader_exact::knotValueAt(knots, x, tol, i, before, after, spread);
   }
 
   // Where valueAt leaves the reading's place i, without the reads.
@@ -1298,11 +1316,11 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     if (frontOut != nullptr) *frontOut = frontPart;
     double rearCap = rearAnywhere;
     if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
-    if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
+    if (!mayImprove(best, frontPart + rearCap + slack, slack, floor)) return frontPart + rearCap + slack;
     const double rearPart = std::min(rearCap, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
     const double plain = frontPart + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
-    if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
+    if (!mayImprove(best, plain + slack, slack, floor)) return plain + slack;
     // The count only says whether the stretch is split (more than kSweptCandidates) and whether
     // the linear bounds are read (at most kLinearCandidates): past that the front set's alone
     // decides both.
@@ -1381,7 +1399,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     double lo = sweeping.first;
     double hi = sweeping.second;
     for (const OpenStretch& s : engine.pairHeap_) {
-      if (!mayImprove(best, s.bound, s.from, floor)) continue;
+      if (!mayImprove(best, s.bound, slack, floor)) continue;
       lo = std::min(lo, s.from);
       hi = std::max(hi, s.to);
     }
@@ -1445,9 +1463,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         double needed = (best.found ? best.score : floor) - frontBound;
         if (best.found) {
           constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
-          needed =
-              std::max(needed, (best.score - front) - (kMargin * (std::fabs(front) + std::fabs(best.score)) +
-                                                       std::numeric_limits<double>::denorm_min()));
+          const double margin = kMargin * (std::fabs(front) + std::fabs(best.score)) + slack +
+                                std::numeric_limits<double>::denorm_min();
+          needed = std::max(needed, (best.score - front) - margin);
         }
         return engine.searchSingle(rear, lo, hi, false, false, needed);
       }
@@ -1483,7 +1501,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // vertex reads as before.
   bool fallsShort(const SetMost& rearMost, double f) const {
     constexpr double kMargin = 16.0 * std::numeric_limits<double>::epsilon();
-    return best.found && (f + rearMost.most) + kMargin * (std::fabs(f) + rearMost.size) +
+    return best.found && (f + rearMost.most) + kMargin * (std::fabs(f) + rearMost.size) + slack +
                                  std::numeric_limits<double>::denorm_min() <
                              best.score;
   }
@@ -1523,7 +1541,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       const double x1 = v.lead;
       double fb = 0.0;
       double fa = 0.0;
-      valueAt(F, v.front, x1, knotTol, fi, fb, fa);
+      double fs = 0.0;
+      valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
       while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
@@ -1533,7 +1552,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           nearBest = added;
         }
       const double f = std::max(fb, fa);
-      if (fallsShort(rearMost, f)) {
+      if (fallsShort(rearMost, f + fs)) {
         moveOn(R, v.near, e, knotTol, ei);
         moveOn(far, v.far, s, knotTol, si);
         continue;
@@ -1542,23 +1561,25 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       const double sLead = leadOf(far, v.far, s);
       double eb = 0.0;
       double ea = 0.0;
-      valueAt(R, v.near, e, knotTol, ei, eb, ea);
+      double es = 0.0;
+      valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
       double sb = 0.0;
       double sa = 0.0;
-      valueAt(far, v.far, s, knotTol, si, sb, sa);
-      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb);
-      consider(fa + sa, x1, sLead, true, true);
+      double ss = 0.0;
+      valueAt(far, v.far, s, knotTol, si, sb, sa, ss);
+      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
+      consider(fa + sa, x1, sLead, true, true, fs + ss);
       if (fp < far.size()) {
         const Knot& k = far[farBest[fp]];
-        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter);
+      if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
       if (nearFound) {
         const Knot& k = R[nearBest];
-        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      consider(fb + eb, x1, eLead, false, false);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb);
+      consider(fb + eb, x1, eLead, false, false, fs + es);
+      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
   }
 
@@ -1580,7 +1601,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       const double x1 = v.lead;
       double fb = 0.0;
       double fa = 0.0;
-      valueAt(F, v.front, x1, knotTol, fi, fb, fa);
+      double fs = 0.0;
+      valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
       if (!fixed) {
@@ -1591,7 +1613,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         }
         while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       }
-      if (fallsShort(rearMost, std::max(fb, fa))) {
+      if (fallsShort(rearMost, std::max(fb, fa) + fs)) {
         moveOn(R, v.near, e, knotTol, ei);
         if (!fixed) moveOn(R, v.far, s, knotTol, si);
         continue;
@@ -1600,27 +1622,29 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       const double sLead = leadOf(R, v.far, s);
       double eb = 0.0;
       double ea = 0.0;
-      valueAt(R, v.near, e, knotTol, ei, eb, ea);
+      double es = 0.0;
+      valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
-        consider(fb + eb, x1, eLead, false, false);
-        consider(fa + ea, x1, eLead, true, true);
+        consider(fb + eb, x1, eLead, false, false, fs + es);
+        consider(fa + ea, x1, eLead, true, true, fs + es);
         continue;
       }
       double sb = 0.0;
       double sa = 0.0;
-      valueAt(R, v.far, s, knotTol, si, sb, sa);
+      double ss = 0.0;
+      valueAt(R, v.far, s, knotTol, si, sb, sa, ss);
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
-      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb);
-      consider(fa + sa, x1, sLead, true, true);
+      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
+      consider(fa + sa, x1, sLead, true, true, fs + ss);
       if (head < queue.size()) {
         const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      consider(fb + eb, x1, eLead, false, false);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb);
+      consider(fb + eb, x1, eLead, false, false, fs + es);
+      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
   }
 
@@ -1630,7 +1654,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     // A stretch bounded before the rear set was swept whole may be settled now.
     if (allRearMade) {
       std::size_t count = 0;
-      if (!mayImprove(best, bound(lo, hi, count), lo, floor)) return;
+      if (!mayImprove(best, bound(lo, hi, count), slack, floor)) return;
     }
     F.clear();
     R.clear();
@@ -1693,7 +1717,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           return bound(lo, hi, count, &frontPart);
         },
         [this](double lo, double hi, double frontPart) { sweep(lo, hi, frontPart); }, from, to, floor, best,
-        0.0);
+        slack, 0.0);
     return best;
   }
 };
@@ -1717,8 +1741,16 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   ExactBest best;
   const ExactBest rearBest = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, -kInfinity);
   if (!rearBest.found) return best;
-  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter) {
-    if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
+  // As BoundedSpacing::consider: compared on what the record reads.
+  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter,
+                            double spread = 0.0) {
+    if (score + (slack + spread) < (best.found ? best.score : floor)) return;
+    const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
+    const double recorded = recordedScore(placement);
+    if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
+      best = placement;
+      best.score = recorded;
+    }
   };
   // Past the rear set's best: the front set arrives there from after it (from before, the rear
   // set would stand closer than the least spacing where it arrives from after its lead).
@@ -1751,7 +1783,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
       const double x1 = v.lead;
       double fb = 0.0;
       double fa = 0.0;
-      BoundedSpacing::valueAt(F, v.front, x1, knotTol, fi, fb, fa);
+      double fs = 0.0;
+      BoundedSpacing::valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
       const double e = x1 - dMin;
       const double eLead = carriedLead(R, v.near, e);
       for (; added < R.size() && R[added].lead < e - tol; ++added) {
@@ -1760,10 +1793,11 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
       }
       double eb = 0.0;
       double ea = 0.0;
-      BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea);
-      consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter);
-      consider(fb + eb, x1, eLead, false, false);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb);
+      double es = 0.0;
+      BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
+      consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
+      consider(fb + eb, x1, eLead, false, false, fs + es);
+      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
     for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
       const Knot& k = R[added];
@@ -1790,7 +1824,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
         std::max(behind.score, scoreBound(rear, covered, std::max(covered, p.hi - dMin), nullptr));
     const double bound = scoreBound(front, p.lo, p.hi, &count) + rearUpTo + slack;
     const double mid = p.lo + 0.5 * (p.hi - p.lo);
-    if (!mayImprove(best, bound, p.lo, floor)) {
+    if (!mayImprove(best, bound, slack, floor)) {
       const double upTo = p.hi - dMin - 2.0 * tol;
       if (upTo > covered) {
         const double needed = (best.found ? best.score : floor) - frontAll - slack;
@@ -1828,19 +1862,23 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
   const double gap = length + std::max(0.0, minSpacing_);
   const double slack = front.slack + rear.slack;
   ExactBest best;
+  // Each pair of the sets' own bests is compared on what its record reads, as one placement.
+  const auto consider = [&](ExactBest placement) {
+    placement.score = recordedScore(placement);
+    if (improves(best, placement.score, placement.lead, placement.rearLead, placement.frontAfter,
+                 placement.rearAfter, floor))
+      best = placement;
+  };
   for (const double s : supports) {
     const double bar = best.found ? best.score : floor;
     if (s == -kInfinity) {
       const ExactBest f = searchSingle(front, front.offBefore, front.offAfter, false, false, bar - slack);
-      if (f.found && improves(best, f.score, f.lead, std::min(rear.offBefore, f.lead - gap), floor))
-        best = {true, f.score, f.lead, std::min(rear.offBefore, f.lead - gap), f.frontAfter, false};
+      if (f.found) consider({true, 0.0, f.lead, std::min(rear.offBefore, f.lead - gap), f.frontAfter, false});
       continue;
     }
     if (s == kInfinity) {
       const ExactBest r = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, bar - slack);
-      const double lead = r.found ? std::max(front.offAfter, r.lead + gap) : 0.0;
-      if (r.found && improves(best, r.score, lead, r.lead, floor))
-        best = {true, r.score, lead, r.lead, false, r.frontAfter};
+      if (r.found) consider({true, 0.0, std::max(front.offAfter, r.lead + gap), r.lead, false, r.frontAfter});
       continue;
     }
     const double frontFrom = s + length;
@@ -1848,7 +1886,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
     const double rearTo = rearLimitAt(rear, s);
     const double rearFrom = std::min(rear.offBefore, rearTo);
     const double rearBound = scoreBound(rear, rearFrom, rearTo, nullptr);
-    if (scoreBound(front, frontFrom, frontTo, nullptr) + rearBound + slack < bar) continue;
+    if (scoreBound(front, frontFrom, frontTo, nullptr) + rearBound + 2.0 * slack < bar) continue;
     // The front set's last axle stands on no record before the support, however near.
     trailFloor_ = s;
     const ExactBest f = searchSingle(front, frontFrom, frontTo, true, false, bar - rearBound - slack);
@@ -1859,143 +1897,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
     const ExactBest r = searchSingle(rear, rearFrom, rearTo, false, true, bar - f.score - slack);
     leadLimit_ = kInfinity;
     if (!r.found) continue;
-    if (improves(best, f.score + r.score, f.lead, r.lead, floor)) {
-      best = {true, f.score + r.score, f.lead, r.lead, f.frontAfter, r.frontAfter};
-      best.rearLimit = s;
-      best.frontFloor = s;
-    }
+    ExactBest placement{true, 0.0, f.lead, r.lead, f.frontAfter, r.frontAfter};
+    placement.rearLimit = s;
+    placement.frontFloor = s;
+    consider(placement);
   }
   return best;
-}
-
-void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,
-                                      double limit, double floor) const {
-  const std::size_t m = group.weights.size();
-  out.truck = nullptr;
-  out.forward = true;
-  out.factored = false;
-  out.factor = 1.0;
-  out.axleResponses.resize(m);
-  out.axlePositions.resize(m);
-  out.axleCounted.resize(m);
-  double value = 0.0;
-  for (std::size_t j = 0; j < m; ++j) {
-    const double position = lead + group.offsets[j];
-    int counted = 0;
-    const double contribution =
-        group.weights[j] * readSide(lead, group.offsets[j], after, counted, j == 0 ? limit : kInfinity,
-                                    j + 1 == m ? floor : -kInfinity);
-    out.axleResponses[j] = contribution;
-    out.axlePositions[j] = position;
-    out.axleCounted[j] = counted;
-    value += contribution;
-  }
-  out.value = value;
-}
-
-void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& out) {
-  recordSet(front_, best.lead, best.frontAfter, out, kInfinity, best.frontFloor);
-  if (!twoSets_ || rear_.empty()) return;
-  recordSet(rear_, best.rearLead, best.rearAfter, rearRecord_, best.rearLimit);
-  out.value += rearRecord_.value;
-  out.axleResponses.insert(out.axleResponses.end(), rearRecord_.axleResponses.begin(),
-                           rearRecord_.axleResponses.end());
-  out.axlePositions.insert(out.axlePositions.end(), rearRecord_.axlePositions.begin(),
-                           rearRecord_.axlePositions.end());
-  out.axleCounted.insert(out.axleCounted.end(), rearRecord_.axleCounted.begin(),
-                         rearRecord_.axleCounted.end());
-}
-
-TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck) {
-  checkTruck(truck);
-  searchBothWays(truck, -kInfinity);
-  return best_;
-}
-
-bool InfluenceLoaderEngine::mayBeSymmetric() const {
-  // Reversed, a truck of one or two sets of axles has its last axle first: where the first and the
-  // last weigh differently, the weights do not read the same both ways.
-  if (numSets_ == 1 && !front_.weights.empty()) return front_.weights.front() == front_.weights.back();
-  if (numSets_ == 2 && !front_.weights.empty() && !rear_.weights.empty())
-    return front_.weights.front() == rear_.weights.back();
-  return true;
-}
-
-bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
-  // Without any placement the default record is the answer: its fields as a new record's, the
-  // lists emptied but keeping their room for the next record.
-  best_.truck = nullptr;
-  best_.forward = true;
-  best_.value = 0.0;
-  best_.axleResponses.clear();
-  best_.axlePositions.clear();
-  best_.axleCounted.clear();
-  best_.factored = false;
-  best_.factor = 1.0;
-  if (selectedX().empty()) return false;
-  // The low boy sees its mask; any other truck the whole line.
-  maskNearInteriorSupports(truck);
-  if (!current_.reads.range.valid) buildRangeTable();
-  // Forward first; reversed only where strictly better. Within one direction the first of equal
-  // placements by lead position stays. A floor leaves out what scores below it and changes
-  // nothing else: the placements at or above it compare as they would without it.
-  readGroups(truck, true);
-  const ExactBest forward = searchTruck(floor, true);
-  if (forward.found) {
-    recordExact(forward, best_);
-    best_.truck = &truck;
-    best_.forward = true;
-  }
-  if (mayBeSymmetric() && truck.isSymmetric()) return forward.found;
-  readGroups(truck, false);
-  const ExactBest reversed = searchTruck(forward.found ? forward.score : floor, !forward.found);
-  if (reversed.found) {
-    recordExact(reversed, best_);
-    best_.truck = &truck;
-    best_.forward = false;
-  }
-  return forward.found || reversed.found;
-}
-
-bool InfluenceLoaderEngine::loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found) {
-  checkTruck(truck);
-  const double sign = extremeSense_ == live_search::Sense::greatest ? 1.0 : -1.0;
-  double floor = -kInfinity;
-  if (std::isfinite(bar) && !selectedX().empty()) {
-    // A placement's score and its recorded value differ by the rounding of their sums, which the
-    // sets' slack bounds: the floor lies below every score whose value could pass bar.
-    maskNearInteriorSupports(truck);
-    if (!current_.reads.range.valid) buildRangeTable();
-    readGroups(truck, true);
-    const double slack = boundSlack(front_) + (twoSets_ ? boundSlack(rear_) : 0.0);
-    floor = sign * bar - 2.0 * slack - 1e-15 * std::fabs(bar);
-  }
-  if (searchBothWays(truck, floor)) {
-    found = best_;
-    return true;
-  }
-  // Nothing scores at the floor. Where the default record's 0.0 does not pass bar, neither does
-  // the answer; otherwise the answer is the default record only where no placement exists at all.
-  if (!(sign * bar < 0.0) || floor == -kInfinity) {
-    found = best_;
-    return floor == -kInfinity;
-  }
-  searchBothWays(truck, -kInfinity);
-  found = best_;
-  return true;
-}
-
-TruckResponse InfluenceLoaderEngine::loadTruckOneWay(LongTruck& truck, bool forward) {
-  checkTruck(truck);
-  TruckResponse found;
-  if (selectedX().empty()) return found;
-  maskNearInteriorSupports(truck);
-  if (!current_.reads.range.valid) buildRangeTable();
-  readGroups(truck, forward);
-  const ExactBest best = searchTruck(-kInfinity, true);
-  if (!best.found) return found;
-  recordExact(best, found);
-  found.truck = &truck;
-  found.forward = forward;
-  return found;
 }

@@ -6,10 +6,12 @@
 class BridgePoint;
 
 // The six influence lines of result points as the structural model answers them, kept while the
-// live loads of one analysis are computed on the document's thread: every vehicle at a point, and
+// live loads of one analysis are computed one result at a time (a result computed on its own, or a
+// document whose loads make no loader for the searches by place): every vehicle at a point, and
 // the bents at their column ends, search the same lines, and building them is the costly part of
-// the request. Points and bents searched on worker threads hold their lines in their own job
-// instead, and let them go when the point or bent is done.
+// the request. Points and bents searched by place (on worker threads, or on the document's thread
+// on a single core) hold their lines in their own job instead, and let them go when the point or
+// bent is done.
 class LiveInfluenceCache {
  public:
   struct Lines {

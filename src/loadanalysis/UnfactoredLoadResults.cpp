@@ -194,11 +194,13 @@ struct BentSearches {
   static void placeDone(Kept&, std::size_t, std::size_t) {}
 };
 
-// The live results of a list searched on worker threads place by place (a point, or a bent): one
-// job per place fetches the place's lines, prepares and searches every vehicle there with one
-// loader, and lets the lines go when the place is done, so that only the places in flight hold
-// lines. The results are taken back in list order by finish(), which reports the progress each
-// search would have reported and rethrows what it threw, at its own turn.
+// The live results of a list searched place by place (a point, or a bent): one job per place
+// fetches the place's lines, prepares and searches every vehicle there with one loader, and lets
+// the lines go when the place is done, so that only the places in flight hold lines. The jobs run
+// on worker threads, or without any (a single core) on this thread as their results are taken
+// back: one place at a time holds lines then, never every point's until the stage ends. The
+// results are taken back in list order by finish(), which reports the progress each search would
+// have reported and rethrows what it threw, at its own turn.
 template <class Place>
 class LivePlaceSearches {
  public:
@@ -206,7 +208,7 @@ class LivePlaceSearches {
   using Live = typename Place::Live;
 
   LivePlaceSearches(const std::vector<std::unique_ptr<Result>>& results, unsigned workers)
-      : loaders_(documentContext().loadManager() != nullptr ? workers : 0),
+      : loaders_(documentContext().loadManager() != nullptr ? std::max(workers, 1u) : 0),
         tickets_(results.size(), kNone),
         placeOf_(results.size(), kNone),
         live_(results.size(), nullptr),

@@ -44,8 +44,9 @@ class UnfactoredLoadResults : public UnfactoredLoads {
   UnfactoredLoad* findLoadResult(const BridgePoint* point, const LoadType* load) const override;
   UnfactoredReac* findReacResult(const BridgeObject* substructure, const LoadType* load) const override;
 
-  // The threads the live-load searches run on besides this one; 0 searches here. The machine's
-  // hardware threads by default. The results are the same for every count.
+  // The threads the live-load searches run on besides this one; 0 searches here, place by place
+  // as with workers (each place's lines let go when its searches end). The machine's hardware
+  // threads by default. The results are the same for every count.
   void setWorkerCount(unsigned workers) { workerCount_ = workers; }
   unsigned getWorkerCount() const { return workerCount_; }
 

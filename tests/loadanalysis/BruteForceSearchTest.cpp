@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LoaderTestSupport.h"
+#include "spec/AxleSet.h"
 
 namespace {
 
@@ -372,10 +373,7 @@ class BruteForceSearchTest : public LibraryTest {
     std::vector<double> interior(named.supports.begin() + 1, named.supports.end() - 1);
     const bool masked = truck.getName() == InfluenceLoaderEngine::kLowBoyName;
     double halfWidth = 0.0;
-    if (masked) {
-      const std::vector<double> offsets = truck.getAxlePositions(1);
-      halfWidth = truck.getMinSpacing(1) + offsets[offsets.size() - 2] - offsets.back();
-    }
+    if (masked) halfWidth = truck.getMinSpacing(1) + truck.getAxleSet(1)->axleSpacings().back();
     const Selected selected = selectLine(named.line, mode, interior, halfWidth, masked);
     const Reference reference(selected, sense, named.supports);
     LongTruck reversed(truck);
@@ -457,6 +455,36 @@ TEST_F(BruteForceSearchTest, TheLowBoySeesTheLineNearInteriorSupportsOnly) {
         compare(*engine, named, lowBoy, mode, sense, true);
       }
   }
+}
+
+// The low boy weighs a record standing exactly at its half-width from an interior support, on
+// either side: the half-width is the least spacing plus the first set's last spacing (26 + 4.3 ft),
+// which the first set's axle positions, summed from its spacings (0, -6.1, -10.4 ft), give a
+// rounding short (30.299999999999997 ft). A line that is zero but at those two records.
+TEST_F(BruteForceSearchTest, TheLowBoyWeighsARecordExactlyAtItsHalfWidth) {
+  LongTruck lowBoy = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0, 25.0, 25.0}, {6.1, 4.3});
+  addSet(lowBoy, {25.0, 25.0}, {4.0}, 26.0, 40.0);
+  const double halfWidth = 26.0 + 4.3;
+  ASSERT_EQ(halfWidth, 30.3);
+  Line line;
+  line.x = {-60.0, -30.4, -halfWidth, -30.2, 0.0, 30.2, halfWidth, 30.4, 60.0};
+  line.y = {0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.5, 0.0, 0.0};
+  const std::vector<double> supports{-60.0, 0.0, 60.0};
+  auto engine = loaderOn(line, supports);
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  const TruckResponse found = engine->loadTruck(lowBoy);
+  const std::vector<double> weights = engine->getSelectedWeights();
+  const std::vector<double> positions = engine->getSelectedPositions();
+  ASSERT_EQ(weights.size(), positions.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    SCOPED_TRACE(positions[i]);
+    EXPECT_EQ(weights[i], std::fabs(positions[i]) <= halfWidth ? 1.0 : 0.0);
+  }
+  // A 25 kip axle on the record before the support: the two records stand farther apart than the
+  // truck reaches.
+  EXPECT_NEAR(found.value / kKip, 25.0, 1e-9);
+  // And against the reference, which weighs the line alike.
+  compare(*engine, {"zero but at the half-width", line, supports}, lowBoy, 2, 0, true);
 }
 
 // The placements that the stepped search missed, each found exactly now.

@@ -856,6 +856,77 @@ TEST_F(ExactSearchReferenceTest, ASignPartOfRoundingNoiseSelectsNothing) {
   EXPECT_EQ(found.value, 0.0);
 }
 
+// A line of records a few units in the last place apart, starting at x0: n records of random
+// ordinates, each 1 to 8 roundings after the one before.
+Line lineOfRoundings(unsigned seed, double x0, int n) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> ordinate(-1.0, 1.0);
+  std::uniform_int_distribution<int> roundings(1, 8);
+  Line line;
+  double x = x0;
+  for (int k = 0; k < n; ++k) {
+    line.x.push_back(x);
+    line.y.push_back(ordinate(random));
+    for (int u = roundings(random); u > 0; --u) x = std::nextafter(x, kInf);
+  }
+  return line;
+}
+
+// The search of both directions chooses on the values its records give: its answer is never below
+// either direction's own search, it is the record of the direction chosen to the last bit (forward
+// where the two tie), and its value is its axles' reads summed in one total in axle order. Lines of
+// records a few roundings apart, where what the sweeps sum between knots may stand far from what a
+// record reads, and lines of every oddity with such records among them; every vehicle of both
+// libraries and the odd trucks, every mode and sense.
+TEST_F(ExactSearchReferenceTest, BothWaysChoosesOnRecordedValues) {
+  std::vector<LongTruck*> trucks = lrfd().getSpecTrucks();
+  for (LongTruck* t : lfd().getSpecTrucks()) trucks.push_back(t);
+  std::vector<LongTruck> odd = oddTrucks();
+  for (LongTruck& t : odd) trucks.push_back(&t);
+  std::vector<std::pair<std::string, Line>> lines;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    const double x0 = seed % 3 == 0 ? 76175.3 : seed % 3 == 1 ? 100.0 : 3.7;
+    lines.emplace_back("roundings " + std::to_string(seed),
+                       lineOfRoundings(seed, x0, 5 + static_cast<int>(seed)));
+  }
+  for (unsigned seed = 1; seed <= 2; ++seed) {
+    Oddities oddities;
+    oddities.ulpRecords = true;
+    oddities.origin = seed % 2 == 0 ? 76175.3 : 0.0;
+    lines.emplace_back("oddities " + std::to_string(seed), randomLine(1000 + seed, oddities));
+  }
+  for (const auto& [name, line] : lines) {
+    const std::vector<double> supports{line.x.front(), line.x[line.x.size() / 2], line.x.back()};
+    auto engine = loaderOn(line, supports);
+    for (LongTruck* truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense) {
+          SCOPED_TRACE(name + " / " + truck->getName() + " / mode " + std::to_string(mode) + " sense " +
+                       std::to_string(sense));
+          engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+          const double sign = sense == 0 ? 1.0 : -1.0;
+          TruckResponse both;
+          TruckResponse forward;
+          TruckResponse reversed;
+          withinTime(truck->getName(), [&] {
+            both = engine->loadTruck(*truck);
+            forward = engine->loadTruckOneWay(*truck, true);
+            reversed = engine->loadTruckOneWay(*truck, false);
+          });
+          EXPECT_GE(sign * both.value, sign * forward.value);
+          EXPECT_GE(sign * both.value, sign * reversed.value);
+          if (both.truck == nullptr) continue;
+          expectSameTruckRecord(both, both.forward ? forward : reversed);
+          if (!both.forward) {
+            EXPECT_GT(sign * reversed.value, sign * forward.value);
+          }
+          double total = 0.0;
+          for (const double read : both.axleResponses) total += read;
+          EXPECT_EQ(both.value, total);
+        }
+  }
+}
+
 // A search asked only for what passes a bar answers as the whole search wherever its answer passes
 // the bar, to the last bit, and says "no" only where the answer does not pass it; bars at the
 // answer itself, a rounding either side of it, far either side, at 0.0 and not finite, on lines of
