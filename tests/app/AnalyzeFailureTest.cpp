@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,9 +27,11 @@
 #include "app/CommandTable.h"
 #include "app/MFCMessagePump.h"
 #include "app/ReportView.h"
+#include "core/AppAnalysis.h"
 #include "report/ReportManager.h"
 #include "report/TextWriter.h"
 #include "root/AnalysisDriver.h"
+#include "root/BatchRun.h"
 #include "structural/SplineModel.h"
 #include "ui/WindowMessageBox.h"
 
@@ -74,6 +77,18 @@ std::string trimmed(const std::string& line) {
   if (first == std::string::npos) return {};
   return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
+
+// Stands in for the analysis: does what the test asks.
+class ScriptedAnalysis : public AppAnalysis {
+ public:
+  void runAnalysis(AppManager& manager) override { run(manager); }
+  int countAnalysisSteps(AppManager&) override { return 1; }
+  void writeFEInputAndResults(AppManager&, const std::string&) override {}
+  void writeFEInput(AppManager&, const std::string&) override {}
+  void exportSAP(AppManager&, const std::string&, const SAPinput&) override {}
+
+  std::function<void(AppManager&)> run;
+};
 
 // The window layer's real message box; everything else as the test scripts it.
 class RealBoxServices : public ShellServices {
@@ -378,6 +393,66 @@ TEST_F(AnalyzeFailureTest, EachWayWithoutResultsSaysWhyInTheBoxAndOnTheTitlePage
         std::vector<std::string>(from, from + std::min<std::ptrdiff_t>(note.end() - from, boxLines.size())),
         boxLines);
   }
+}
+
+// How the engine ends a run decides what the window still has to say: an error it reported has
+// been shown, one it only threw has not, and a run it stopped short without an error (a failed
+// design) has said why on its way. Whatever it was, the report's title page keeps it.
+TEST_F(AnalyzeFailureTest, WhatTheEngineSaidOnItsWayIsShownOnceAndKeptForTheReport) {
+  ScriptedAnalysis analysis;
+  program.analysis(analysis);
+  const std::string design = "Design for P-jack failed for Frame 1: no P-jack was tried";
+  const struct {
+    const char* name;
+    std::function<void(AppManager&)> run;
+    std::vector<std::string> shown;
+    std::string reason;
+  } cases[] = {
+      {"a warning, then an error it reported",
+       [](AppManager& m) {
+         m.setStage(AnalysisStage::started);
+         reportMessage("a warning");
+         reportError("The frame is unstable");
+       },
+       {"a warning\r\nThe frame is unstable"},
+       "a warning\r\n\r\nThe frame is unstable"},
+      {"an error it only threw",
+       [](AppManager& m) {
+         m.setStage(AnalysisStage::started);
+         throw MsgErrException(UserMessage{"The frame is unstable", true});
+       },
+       {"The frame is unstable"},
+       "The frame is unstable"},
+      {"a failed design, without an error",
+       [&design](AppManager& m) {
+         m.setStage(AnalysisStage::pjack);
+         reportMessage(design, true);
+       },
+       {design},
+       design},
+      // Before, this ended the program.
+      {"out of memory",
+       [](AppManager& m) {
+         m.setStage(AnalysisStage::fe);
+         throw std::bad_alloc();
+       },
+       {BatchRun::messageOf(std::make_exception_ptr(std::bad_alloc()))},
+       BatchRun::messageOf(std::make_exception_ptr(std::bad_alloc()))},
+  };
+  openByMenu(exampleDocument());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager().resetStatus();
+    services.messages.clear();
+    analysis.run = c.run;
+    pressF5();
+    EXPECT_EQ(services.messages, c.shown);
+    EXPECT_EQ(manager().getStopReason(), c.reason);
+    EXPECT_FALSE(manager().stageReached(AnalysisStage::specCheck));
+    EXPECT_FALSE(frame->messagePump().isRunOn());
+  }
+  // Out of memory leaves no partial results counted.
+  EXPECT_EQ(manager().getStage(), AnalysisStage::pending);
 }
 
 }  // namespace analyze_failure_test
