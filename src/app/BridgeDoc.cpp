@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/BridgeCmd.h"
 #include "app/CommandTable.h"
@@ -19,6 +21,7 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "model/BridgeModel.h"
+#include "root/AnalysisDriver.h"
 #include "root/BatchRun.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
@@ -325,7 +328,54 @@ void BridgeDoc::OnUpdateEditRedo(CommandUpdate& update) const {
 namespace {
 
 constexpr const char* kAnalyzing = "Analyzing Model...";
-constexpr const char* kCanceled = "The analysis has been canceled";
+
+// Hears what the engine reports during an analysis on its way to the window's sink, which shows
+// it as ever: the end of the run then knows what the user has seen, and the report gets the
+// words. Everything else goes to the sink unchanged.
+class RunListener : public MessagePump {
+ public:
+  explicit RunListener(MessagePump& sink) : sink_(sink) { statusText_ = sink.getStatusText(); }
+
+  void addMessage(UserMessage message) override {
+    if (!message.text.empty()) heard_.push_back(message.text);
+    if (message.flush) shown_.push_back(message.text);
+    sink_.addMessage(std::move(message));
+    follow();
+  }
+  void setStatusText(std::string text) override {
+    sink_.setStatusText(std::move(text));
+    follow();
+  }
+  void beginProgress(int stepCount, std::string text) override {
+    sink_.beginProgress(stepCount, std::move(text));
+    follow();
+  }
+  void stepProgress(std::string text) override {
+    sink_.stepProgress(std::move(text));
+    follow();
+  }
+  void endProgress() override {
+    sink_.endProgress();
+    follow();
+  }
+  void resetCancel() override { sink_.resetCancel(); }
+  bool isCancelRequested() override { return sink_.isCancelRequested(); }
+  void setWaitCursor(WaitCursor& cursor) override { sink_.setWaitCursor(cursor); }
+
+  std::vector<std::string> takeHeard() { return std::exchange(heard_, {}); }
+  // Whether a box has shown the text: the sink shows every flushing message at once.
+  bool wasShown(const std::string& text) const {
+    return !text.empty() && std::find(shown_.begin(), shown_.end(), text) != shown_.end();
+  }
+
+ private:
+  // The status text asked of the engine is the sink's, which its progress also sets.
+  void follow() { statusText_ = sink_.getStatusText(); }
+
+  MessagePump& sink_;
+  std::vector<std::string> heard_;
+  std::vector<std::string> shown_;
+};
 
 // The busy cursor of a long run, shown again after the message sink let the window system work.
 class RunWaitCursor : public WaitCursor {
@@ -373,7 +423,16 @@ bool BridgeDoc::checkModel() {
 }
 
 void BridgeDoc::OnAnalyze() {
-  if (!checkModel() || !SaveModified()) return;
+  // The batch refuses the same models in the same words; without spans the driver would solve an
+  // empty frame and pass every stage, which reads as success.
+  std::string refusal = modelProblem();
+  if (refusal.empty()) refusal = nothingToAnalyse(manager_);
+  if (!refusal.empty()) {
+    showMessage(refusal);
+    endWithoutResults(refusal);
+    return;
+  }
+  if (!SaveModified()) return;
   // The user declined to save command edits: the analysis would not match the file.
   if (currentMark() != savedMark_) {
     showMessage("Data must be saved before analyzing");
@@ -386,32 +445,59 @@ void BridgeDoc::OnAnalyze() {
     question = "An analysis has already been attempted.\r\n\r\nDo you want to re-analyze the model?";
   if (!question.empty() && askYesNoCancel(question) != MessageBoxService::answerYes) return;
 
-  bool failed = false;
+  std::string error;
+  bool canceled = false;
+  bool errorShown = false;
+  std::vector<std::string> heard;
   {
     LongRun run;
     reportStatus(kAnalyzing);
     manager_.resetStatus();
     UpdateAllViews(nullptr, kAnalysisStartingHint);
     manager_.setName(pathName_);
+    RunListener listener(documentContext().get<MessagePump>());
+    ScopedDocumentContext listening(ScopedDocumentContext::Overlay::program);
+    listening.set<MessagePump>(&listener);
     try {
       manager_.runAnalysis();
-      if (cancelRequested()) {
-        showMessage(kCanceled);
-        failed = true;
-      }
-    } catch (const MsgErrException& error) {
-      failed = true;
-      // An error raised through reportError has been shown already.
-      if (!error.getFlush()) reportMessage(error.getText(), true);
-    } catch (const std::runtime_error& error) {
-      failed = true;
-      reportMessage(error.what(), true);
+      canceled = cancelRequested();
+    } catch (const MsgErrException&) {
+      error = userMessageOf();
+    } catch (const std::runtime_error&) {
+      error = userMessageOf();
+    } catch (...) {
+      // Out of memory or a fault of the program: the results are incomplete, as the batch says.
+      error = BatchRun::messageOf();
+      manager_.resetStatus();
     }
+    heard = listener.takeHeard();
+    errorShown = listener.wasShown(error);
   }
-  if (failed) return;
-  UpdateAllViews(nullptr, 0);
+  // The box comes once the run is over, its notice gone and the status bar as it was; an error
+  // raised through reportError has been shown already, one the engine only threw has not.
+  if (canceled)
+    showMessage(kAnalysisCanceled);
+  else if (!error.empty() && !errorShown)
+    reportMessage(error, true);
+  if (!canceled && error.empty() && manager_.stageReached(AnalysisStage::specCheck)) {
+    UpdateAllViews(nullptr, 0);
+  } else {
+    manager_.setStopReason(stopReasonText(analysisStopReasons(std::move(heard), error, canceled)));
+    // A run stopped short (a failed design, no active loads) shows what it made, as a complete one
+    // does; a failed or cancelled one leaves the views and only tells the report why.
+    if (canceled || !error.empty()) {
+      if (DocumentView* report = findView(command_ids::viewReport)) report->OnUpdate(0);
+      return;
+    }
+    UpdateAllViews(nullptr, 0);
+  }
   if (DocumentWindows* windows = app_.getDocumentWindows(); windows && windows->isModelViewActive())
     windows->showReportView();
+}
+
+void BridgeDoc::endWithoutResults(const std::string& reason) {
+  manager_.setStopReason(reason);
+  if (DocumentView* report = findView(command_ids::viewReport)) report->OnUpdate(0);
 }
 
 namespace batch_window {

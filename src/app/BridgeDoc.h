@@ -114,7 +114,9 @@ class BridgeDoc {
   // Why the model may not be analysed, or empty.
   std::string modelProblem() const;
   // Checks, asks to save, asks again before a second analysis, then runs it with the progress
-  // notice and Esc to cancel; a complete run updates the views.
+  // notice and Esc to cancel; a complete run updates the views. A run without results (refused,
+  // failed, cancelled or stopped short) says why in a box, in the batch's words, and leaves the
+  // reason with the document for the report's title page.
   void OnAnalyze();
   // What a batch run tells its caller as it goes, besides the log: the console batch prints its
   // progress and summaries from it.
@@ -224,6 +226,8 @@ class BridgeDoc {
   void markClean();
   bool exportBentFile(DialogRegistry::BentProgram program);
   bool saveFEFile(bool withResults);
+  // An analysis refused before it ran: the reason is the report's, and an open report view says it.
+  void endWithoutResults(const std::string& reason);
 
   OrvaleApp& app_;
   AppManager& manager_;

@@ -105,6 +105,7 @@ void AppManager::clear() {
   reportManager_.reset();
   commandHistory_.reset();
   stage_ = AnalysisStage::pending;
+  stopReason_.clear();
 }
 
 void AppManager::afterLoad() {
@@ -150,6 +151,7 @@ void AppManager::resetStatus() {
 
 void AppManager::setStage(AnalysisStage stage) {
   stage_ = stage;
+  if (stage == AnalysisStage::pending) stopReason_.clear();
   routeStructuralResults();
 }
 

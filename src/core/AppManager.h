@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/AnalysisStage.h"
 #include "core/AppObject.h"
@@ -83,6 +84,10 @@ class AppManager : public AppObject {
   AnalysisStage getStage() const { return stage_; }
   // `pending` always counts as reached.
   bool stageReached(AnalysisStage stage) const;
+  // Why the last analysis has no results (it failed, was cancelled or was refused), as the user
+  // was told; empty when nobody said. Whoever ran it sets it; it goes with the stage pending.
+  const std::string& getStopReason() const { return stopReason_; }
+  void setStopReason(std::string reason) { stopReason_ = std::move(reason); }
 
   // Files of the structural model; they need a completed finite-element solution and report an
   // error through reportError otherwise.
@@ -141,6 +146,7 @@ class AppManager : public AppObject {
   Owned<BridgeModel> bridgeModel_;
   Owned<LoadManager> loadManager_;
   AnalysisStage stage_ = AnalysisStage::pending;
+  std::string stopReason_;
   Owned<SplineModel> splineModel_;
   Owned<PrestressLossManager> lossManager_;
   Owned<PSdesigner> designer_;

@@ -1,6 +1,7 @@
 #include "report/RGenReportTitle.h"
 
 #include <array>
+#include <string>
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
@@ -16,12 +17,13 @@
 
 namespace {
 
-void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style, bool path = false) {
+void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style, bool path = false,
+             bool wrap = false) {
   ReportText piece(text, style);
   piece.setAlignment(ReportText::centre);
   ReportLine line;
   line.add(piece);
-  line.setWrap(path);
+  line.setWrap(path || wrap);
   line.setPath(path);
   chapter.add(line);
 }
@@ -42,6 +44,29 @@ void addRule(ReportChapter& chapter) {
   rule.add(GraphicLine(Point2D(5.0, 0.0), Point2D(615.0, 0.0)));
   chapter.add(rule);
   addBlank(chapter, 1);
+}
+
+// Why the analysis has no results, as the user was told: a note line per line of the text, wrapped
+// where it is wider than the page, and one blank line where the text has any between two lines.
+void addReason(ReportChapter& chapter, const std::string& reason) {
+  bool blank = false;
+  bool written = false;
+  std::size_t start = 0;
+  while (start <= reason.size()) {
+    std::size_t end = reason.find('\n', start);
+    if (end == std::string::npos) end = reason.size();
+    std::string text = reason.substr(start, end - start);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    start = end + 1;
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+      blank = written;
+      continue;
+    }
+    if (blank) addBlank(chapter, 1);
+    blank = false;
+    written = true;
+    addLine(chapter, text, ReportGenBase::noteStyle, false, true);
+  }
 }
 
 using SpecificationTitles = std::array<std::string, 5>;
@@ -77,9 +102,17 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
   addBlank(*chapter, 1);
   addNote(*chapter, date_ + "    " + time_);
 
+  // Why the last analysis has no results, where the user was told.
+  const std::string reason = document != nullptr ? document->getStopReason() : std::string();
   if (!reached(AnalysisStage::started)) {
     addRule(*chapter);
-    addNote(*chapter, "This problem has not been analyzed, perhaps because of an input change.");
+    if (reason.empty()) {
+      addNote(*chapter, "This problem has not been analyzed, perhaps because of an input change.");
+    } else {
+      addNote(*chapter, "This problem has not been analyzed.");
+      addBlank(*chapter, 1);
+      addReason(*chapter, reason);
+    }
     return chapter;
   }
 
@@ -105,8 +138,12 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
     addRule(*chapter);
     addNote(*chapter, "The analysis was not completed.");
     addBlank(*chapter, 1);
-    addNote(*chapter, "This could be due to a problem running the");
-    addNote(*chapter, "analysis or the user cancelling the analysis.");
+    if (reason.empty()) {
+      addNote(*chapter, "This could be due to a problem running the");
+      addNote(*chapter, "analysis or the user cancelling the analysis.");
+    } else {
+      addReason(*chapter, reason);
+    }
     addBlank(*chapter, 1);
     addNote(*chapter, "Not all reports may be available.");
   }

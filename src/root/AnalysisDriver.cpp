@@ -251,3 +251,18 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
         "prestress, the concrete and tendon stresses)");
   return lines;
 }
+
+std::vector<std::string> analysisStopReasons(std::vector<std::string> reported, const std::string& error,
+                                             bool canceled) {
+  if (canceled) return {kAnalysisCanceled};
+  std::erase_if(reported,
+                [&error](const std::string& message) { return message.empty() || message == error; });
+  if (!error.empty()) reported.push_back(error);
+  return reported;
+}
+
+std::string stopReasonText(const std::vector<std::string>& reasons) {
+  std::string text;
+  for (const std::string& reason : reasons) text += (text.empty() ? "" : "\r\n\r\n") + reason;
+  return text;
+}

@@ -31,3 +31,17 @@ bool analysisWasPerformed(const AppManager& manager);
 // What the last analysis produced, one line each, for the end of a batch run: only what exists.
 // The report file is not among them; the batch says where it wrote it once it has.
 std::vector<std::string> describeAnalysisProducts(const AppManager& manager);
+
+// How an analysis without results ends for the user: one wording, which the batch log and the
+// window (its box and its report's title page) both use.
+
+// The words of a cancel.
+inline constexpr const char* kAnalysisCanceled = "The analysis has been canceled";
+
+// Why the analysis has no results, one message each as the batch logs them: a cancel says only
+// that; otherwise what the engine reported on the way, in order, then the error that ended it
+// (empty when none), said once though the engine reported it too.
+std::vector<std::string> analysisStopReasons(std::vector<std::string> reported, const std::string& error,
+                                             bool canceled);
+// The reasons as one text, a blank line between two: what the manager keeps for the report.
+std::string stopReasonText(const std::vector<std::string>& reasons);

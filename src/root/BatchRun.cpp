@@ -34,7 +34,8 @@ constexpr const char* kCablePathsInvalid =
     "cable dialog to update the cables paths.";
 constexpr const char* kAnalyzing = "Analyzing Model...";
 constexpr const char* kCreatingReports = "Creating Reports...";
-constexpr const char* kCanceled = "The analysis has been canceled";
+// The window says the same of a cancel.
+constexpr const char* kCanceled = kAnalysisCanceled;
 constexpr const char* kNoReport = "The analysis did not complete: no report was written";
 constexpr const char* kOutOfMemory =
     "Out of memory: the run needed more memory than the system allows it (std::bad_alloc); "
@@ -117,9 +118,8 @@ void runDocument(AppManager& manager, const std::string& file, BatchRun::Observe
     finishProgress();
   }
   // The engine's messages of this file, the error that ended it last and only once.
-  for (std::string& message : sink.take())
-    if (message != error) outcome.problems.push_back(std::move(message));
-  if (!error.empty()) outcome.problems.push_back(error);
+  for (std::string& message : analysisStopReasons(sink.take(), error, false))
+    outcome.problems.push_back(std::move(message));
   if (!outcome.canceled && error.empty()) tell.analysisEnded(file);
   if (!outcome.canceled && manager.stageReached(AnalysisStage::specCheck)) {
     const std::string reportPath = BatchRun::reportPathOf(file);

@@ -196,8 +196,10 @@ TEST_F(AnalyzeTest, ACancelledRunSaysSoAndLeavesTheViews) {
   };
   frame->OnCommand(command_ids::analyze);
   EXPECT_EQ(services.messages, (std::vector<std::string>{"The analysis has been canceled"}));
-  // Only the update before the run.
-  EXPECT_EQ(report->updates, updatesBefore + 1);
+  // The update before the run, and the report's alone after it, which gives the title page the
+  // cancel's note; the other views stay as the run's start left them.
+  EXPECT_EQ(report->updates, updatesBefore + 2);
+  EXPECT_EQ(manager().getStopReason(), "The analysis has been canceled");
   EXPECT_FALSE(frame->messagePump().isRunOn());
 }
 
