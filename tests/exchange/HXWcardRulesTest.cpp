@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/HXWTestSupport.h"
+#include "loads/LoadFactors.h"
 #include "loads/UserLoadSet.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
@@ -82,6 +83,20 @@ TEST(HXWcardRulesTest, ATruckOfNegativeWeightIsSkippedWithItsCard) {
   EXPECT_EQ(activeVehicles(permit.loads()),
             (std::vector<std::string>{"LFD Permit Vehicle", "LFD Design Vehicle"}));
   EXPECT_EQ(permit.loads().getUserTrucks().size(), 4u);
+}
+
+// The cards give no factor: the imported document holds the specification's LFD table, in which
+// no group loads a part by more than gamma times beta, 1.3 x 1.67.
+TEST(HXWcardRulesTest, TheFactorsOfTheCardsLoadsArePlausible) {
+  ImportDocument document;
+  document.read(bridgeCards());
+  const LoadFactors& factors = *document.loads().getLoadFactors();
+  ASSERT_GT(factors.getNumRows(), 0);
+  for (const std::vector<double>& row : factors.getFactors())
+    for (const double factor : row) {
+      EXPECT_GE(factor, 0.0);
+      EXPECT_LE(factor, 1.3 * 1.67);
+    }
 }
 
 }  // namespace
