@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing, with
 # apt-get (as root, or through sudo). With --program, only what the program itself needs: no
-# GoogleTest and no Google Benchmark.
+# GoogleTest and no Google Benchmark. With --batch, only what the batch program built without Qt
+# needs: no Qt and no fonts either.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache
   libexpat1-dev libsuperlu-dev
-  qt6-base-dev qt6-svg-dev
-  fonts-liberation2 fonts-dejavu-core
 )
-if [ "${1:-}" != "--program" ]; then
+if [ "${1:-}" != "--batch" ]; then
+  packages+=(qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-dejavu-core)
+fi
+if [ "${1:-}" != "--program" ] && [ "${1:-}" != "--batch" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
 fi
 

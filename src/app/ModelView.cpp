@@ -111,6 +111,50 @@ QIcon buttonIcon(int index) {
 
 }  // namespace
 
+namespace model_view {
+
+void collectLeaves(GraphicElement* element, std::vector<GraphicElement*>& leaves) {
+  if (auto* group = dynamic_cast<GraphicGroup*>(element)) {
+    for (const auto& child : group->getChildren()) collectLeaves(child.get(), leaves);
+    return;
+  }
+  leaves.push_back(element);
+}
+
+using Box = std::array<double, 4>;  // left, top, right, bottom
+
+constexpr Box kNoBox{1e300, 1e300, -1e300, -1e300};
+
+void takeIn(Box& box, const Point2D& at) {
+  box[0] = std::min(box[0], at.getX());
+  box[1] = std::min(box[1], at.getY());
+  box[2] = std::max(box[2], at.getX());
+  box[3] = std::max(box[3], at.getY());
+}
+
+bool meets(const Box& a, const Box& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// Where a text prints, in the device's pixels.
+Box textBox(MFCScreenDevice& device, const GraphicText& text) {
+  const Rectangle2D box = device.getTextBox(text);
+  Box r = kNoBox;
+  for (unsigned corner = 0; corner < 4; ++corner)
+    takeIn(r, device.toDevice(box.getVertex(corner), text.isWorld(), text.getAnchor()));
+  return r;
+}
+
+}  // namespace model_view
+
+namespace {
+
+// The room kept on paper around a member's name that reaches out of the printed window, in screen
+// pixels.
+constexpr double kPrintedNameMargin = 3.0;
+
+}  // namespace
+
 ModelView::ModelView(BridgeDoc& document, QWidget* parent)
     : MFCGraphicView(parent),
       ShellView(document),
@@ -190,33 +234,82 @@ void ModelView::printInto(QPainter& painter, const QRect& area, int dpi) {
   // reads on paper as it does in the window whatever the window's size.
   const int screen = getLogicalDpi();
   const double physical = static_cast<double>(dpi) / screen;
-  const double enlarge = fit / physical;
+  auto& drawing = static_cast<ModelDrawing&>(*modelDrawing_);
+  const double shownNamesScale = drawing.getNamesScale();
   DeviceCoordinateSystem& system = getCoordinateSystem();
   const DeviceCoordinateSystem shownSystem = system;
-  system.setScales(shownSystem.getXScale() * enlarge, shownSystem.getYScale() * enlarge);
   const Point2D origin = shownSystem.getDeviceOrigin();
-  system.setDeviceOrigin(Point2D(origin.getX() * enlarge, origin.getY() * enlarge));
   const QPoint scroll = getScrollPosition();
-  const Point2D canvasOffset(scroll.x() * enlarge, scroll.y() * enlarge);
-  painter.save();
-  painter.translate(body.topLeft());
-  painter.setClipRect(QRect(QPoint(0, 0), body.size()));
-  painter.scale(physical, physical);
-  painter.translate(-canvasOffset.getX(), -canvasOffset.getY());
-  // What hangs from a corner of the window (the compass) hangs from the same corner of the
-  // printed picture of the window, at its size on the screen, whatever the scroll.
   MFCScreenDevice& device = getDevice();
-  device.setCornerFrame(
-      MFCScreenDevice::CornerFrame{canvasOffset, shown.width() * enlarge, shown.height() * enlarge});
+  // The body in the units the drawing is made in on paper (screen pixels).
+  const double roomX = body.width() / physical;
+  const double roomY = body.height() / physical;
+  painter.save();
   {
     DeviceContext dc(&painter, true);
     // Fonts are made in logical units, which are screen pixels here.
     dc.setResolution(screen, screen);
+    // The drawing at a scale of the window's times enlarge, its names placed for that scale; the
+    // box the names standing in the printed window reach out to, from the window's corner.
+    model_view::Box reach = model_view::kNoBox;
+    const auto drawAt = [&](double enlarge) {
+      system.setScales(shownSystem.getXScale() * enlarge, shownSystem.getYScale() * enlarge);
+      system.setDeviceOrigin(Point2D(origin.getX() * enlarge, origin.getY() * enlarge));
+      drawing.placeNamesForScale(system.getXScale());
+      const Point2D corner(scroll.x() * enlarge, scroll.y() * enlarge);
+      const double width = shown.width() * enlarge, height = shown.height() * enlarge;
+      reach = {0.0, 0.0, width, height};
+      std::vector<GraphicElement*> leaves;
+      for (GraphicElement* element : getDisplayList())
+        if (getOwner(element) != axesDrawing_.get()) model_view::collectLeaves(element, leaves);
+      device.attach(&dc);
+      for (GraphicElement* leaf : leaves) {
+        const auto* text = dynamic_cast<const GraphicText*>(leaf);
+        if (text == nullptr || !text->isWorld() || text->getDisplayMode() == 1 || text->getText().empty())
+          continue;
+        const Point2D at = device.toDevice(text->getReferencePoint(), true, text->getAnchor()) - corner;
+        // A name the window cuts off (a zoomed-in view) is cut on paper too.
+        if (at.getX() < 0.0 || at.getY() < 0.0 || at.getX() > width || at.getY() > height) continue;
+        // With a strip of a few pixels around, so that no letter runs up to the body's edge.
+        const model_view::Box box = model_view::textBox(device, *text);
+        model_view::takeIn(reach, Point2D(box[0] - kPrintedNameMargin, box[1] - kPrintedNameMargin) - corner);
+        model_view::takeIn(reach, Point2D(box[2] + kPrintedNameMargin, box[3] + kPrintedNameMargin) - corner);
+      }
+      device.attach(nullptr);
+    };
+    // The fit to the page takes the names in: where they reach out of the printed window (the
+    // type keeps its size while the drawing shrinks to the paper), the drawing is made smaller
+    // until window and names together fit the body.
+    double enlarge = fit / physical;
+    drawAt(enlarge);
+    for (int pass = 0; pass < 12; ++pass) {
+      const double wide = reach[2] - reach[0], high = reach[3] - reach[1];
+      const double shrink = std::min(roomX / wide, roomY / high);
+      if (!(shrink < 1.0 - 1e-9) || !std::isfinite(shrink)) break;
+      // The type does not shrink with the drawing: a little more each pass settles sooner.
+      enlarge *= shrink * (pass < 6 ? 1.0 : 0.98);
+      drawAt(enlarge);
+    }
+    const Point2D corner(scroll.x() * enlarge, scroll.y() * enlarge);
+    const Point2D shift(reach[0], reach[1]);
+    const Point2D canvasOffset = corner + shift;
+    printedPicture_ = painter.transform().mapRect(
+        QRectF(body.left() - shift.getX() * physical, body.top() - shift.getY() * physical,
+               shown.width() * enlarge * physical, shown.height() * enlarge * physical));
+    painter.translate(body.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), body.size()));
+    painter.scale(physical, physical);
+    painter.translate(-canvasOffset.getX(), -canvasOffset.getY());
+    // What hangs from a corner of the window (the compass) hangs from the same corner of the
+    // printed picture of the window, at its size on the screen, whatever the scroll.
+    device.setCornerFrame(
+        MFCScreenDevice::CornerFrame{corner, shown.width() * enlarge, shown.height() * enlarge});
     onDraw(dc);
   }
   device.setCornerFrame(std::nullopt);
   painter.restore();
   system = shownSystem;
+  if (shownNamesScale > 0.0) drawing.placeNamesForScale(shownNamesScale);
 }
 
 // Buttons --------------------------------------------------------------------------------------
@@ -262,42 +355,6 @@ QPushButton* ModelView::getButton(int id) const {
   const int index = id - kFirstButtonId;
   return index >= 0 && index < kButtonCount ? buttons_[index] : nullptr;
 }
-
-namespace model_view {
-
-void collectLeaves(GraphicElement* element, std::vector<GraphicElement*>& leaves) {
-  if (auto* group = dynamic_cast<GraphicGroup*>(element)) {
-    for (const auto& child : group->getChildren()) collectLeaves(child.get(), leaves);
-    return;
-  }
-  leaves.push_back(element);
-}
-
-using Box = std::array<double, 4>;  // left, top, right, bottom
-
-constexpr Box kNoBox{1e300, 1e300, -1e300, -1e300};
-
-void takeIn(Box& box, const Point2D& at) {
-  box[0] = std::min(box[0], at.getX());
-  box[1] = std::min(box[1], at.getY());
-  box[2] = std::max(box[2], at.getX());
-  box[3] = std::max(box[3], at.getY());
-}
-
-bool meets(const Box& a, const Box& b) {
-  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-}
-
-// Where a text prints, in the device's pixels.
-Box textBox(MFCScreenDevice& device, const GraphicText& text) {
-  const Rectangle2D box = device.getTextBox(text);
-  Box r = kNoBox;
-  for (unsigned corner = 0; corner < 4; ++corner)
-    takeIn(r, device.toDevice(box.getVertex(corner), text.isWorld(), text.getAnchor()));
-  return r;
-}
-
-}  // namespace model_view
 
 std::vector<std::array<double, 4>> ModelView::compassBoxes(MFCScreenDevice& device) {
   // The compass hangs from the window's corner whatever of the model is drawn there: each of its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <array>
 #include <map>
 #include <memory>
@@ -57,8 +58,12 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
   // What the window shows, scaled to fill the printer's page within its margins under a heading
   // that names the document and the view; false when nothing was printed.
   bool print(QPrinter& printer);
-  // The same into an area of a painter's device of dpi pixels to the inch.
+  // The same into an area of a painter's device of dpi pixels to the inch. The names of the
+  // members the window shows are printed whole: where they would reach past the body, the
+  // drawing is printed smaller (the type keeps its size) and moved in.
   void printInto(QPainter& painter, const QRect& area, int dpi);
+  // Where the last printout put the picture of the window, in the painter's device pixels.
+  const QRectF& getPrintedPicture() const { return printedPicture_; }
 
   // The eight buttons, made once.
   void createButtons();
@@ -121,6 +126,7 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
 
   std::vector<std::array<double, 4>> drawnLabels_;
   int thinnedLabels_ = 0;
+  QRectF printedPicture_;
   std::unique_ptr<ModelBaseDrawing> modelDrawing_;
   std::unique_ptr<ModelBaseDrawing> axesDrawing_;
   double angleStep_ = kStartAngleStep;

@@ -74,21 +74,36 @@ GraficalTruck::PixelRect pixelRectOf(const cvGrafView::Rect& rect) {
 }
 
 // The y labels as the plot writes them: the interior ticks, and each end of the range that lies
-// at least nine tenths of a step from its nearest tick.
-std::vector<std::string> yTickLabels(const cvGrafView::AxisTicks& ticks, double min, double max) {
+// at least nine tenths of a step from its nearest tick, or with ends, both ends.
+std::vector<std::string> yTickLabels(const cvGrafView::AxisTicks& ticks, double min, double max,
+                                     bool ends = false) {
   const AxisMultiplier multiplier = axisMultiplierLabel(min, max);
   const auto text = [&multiplier](double value) {
     return formatNumber("%10.2f", value * multiplier.factor, 1);
   };
   std::vector<std::string> texts;
-  if (ticks.step != 0 && (ticks.first - min) / ticks.step >= 0.9) texts.push_back(text(min));
-  if (ticks.step != 0 && (max - ticks.last) / ticks.step >= 0.9) texts.push_back(text(max));
+  if (ends || (ticks.step != 0 && (ticks.first - min) / ticks.step >= 0.9)) texts.push_back(text(min));
+  if (ends || (ticks.step != 0 && (max - ticks.last) / ticks.step >= 0.9)) texts.push_back(text(max));
   double value = ticks.first - ticks.step;
   for (int i = 0; i < ticks.count; ++i) {
     value += ticks.step;
     texts.push_back(text(value));
   }
   return texts;
+}
+
+// A low plot whose labels would keep a lone tick (a "0.0" alone) shows no scale: its range is
+// widened to the round ticks a step either side of it, and both ends are labelled. False when the
+// labels were two or more already, or no round ticks enclose the range.
+bool widenToRoundTicks(const cvGrafView::AxisTicks& ticks, int intervals, double& low, double& high) {
+  if (yTickLabels(ticks, low, high).size() >= 2) return false;
+  int n = intervals;
+  double first = 0.0, last = 0.0, step = 0.0;
+  calcAxisTicks(low, high, n, first, last, step);
+  if (!(step > 0.0) || !(first <= low && last >= high) || !(last > first)) return false;
+  low = first;
+  high = last;
+  return true;
 }
 
 }  // namespace
@@ -577,7 +592,13 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
     computeDataRange();
     computeAxisTicks(-1, yIntervals());
-    for (const std::string& text : yTickLabels(getYTicks(), low, high))
+    const bool widened = widenToRoundTicks(getYTicks(), yIntervals(), low, high);
+    if (widened) {
+      setYRange(low, high, true);
+      computeDataRange();
+      computeAxisTicks(-1, yIntervals());
+    }
+    for (const std::string& text : yTickLabels(getYTicks(), low, high, widened))
       widest = std::max(widest, dc.textExtent(text).width());
   }
   // The y title: half a character in, a line and a quarter of the title's larger type, half a
@@ -598,6 +619,13 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     setYRange(low, high, true);
     computeDataRange();
     computeAxisTicks(-1, yIntervals());
+    const bool widened = widenToRoundTicks(getYTicks(), yIntervals(), low, high);
+    if (widened) {
+      setYRange(low, high, true);
+      computeDataRange();
+      computeAxisTicks(-1, yIntervals());
+    }
+    setYEndLabels(widened);
     if (fits)
       truck.setPlotMapping((high - low) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, high, low, rect);
   };

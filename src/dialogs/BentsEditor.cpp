@@ -35,9 +35,12 @@ double shapeWidth(const BaseShape* shape) {
   return properties.CG2left + properties.CG2right;
 }
 
-std::vector<std::string> columnNames(const Bent& bent) {
+// Every column of the bridge as edited: a new column's name is unique across the bents (as the
+// example numbers them 1 to 4), so that a list of columns tells them apart.
+std::vector<std::string> columnNames(const std::vector<std::unique_ptr<Bent>>& bents) {
   std::vector<std::string> names;
-  for (const Column* column : bent.getColumns()) names.push_back(column->getName());
+  for (const auto& bent : bents)
+    for (const Column* column : bent->getColumns()) names.push_back(column->getName());
   return names;
 }
 
@@ -608,7 +611,7 @@ void BentsEditor::newBent(int columns) {
   const double half = (n - 1) * spacing / 2.0;
   const int bentIndex = bentCount();
   ColumnType* type = input.getNumColumnTypes() > 0 ? input.getColumnType(0) : nullptr;
-  std::vector<std::string> given;
+  std::vector<std::string> given = columnNames(bents_);
   double distance = -half;
   for (int i = 0; i < n; ++i) {
     auto column = std::make_unique<Column>();
@@ -646,7 +649,7 @@ void BentsEditor::copyBent() {
   appendBent(std::move(made));
 }
 
-std::string BentsEditor::loadOnlyOnColumns(const std::vector<Column*>& doomed) const {
+std::string BentsEditor::loadOnlyOnColumns(const std::vector<Column*>& doomed, const Bent* withBent) const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return {};
   std::vector<const BridgeObject*> models;
@@ -655,6 +658,11 @@ std::string BentsEditor::loadOnlyOnColumns(const std::vector<Column*>& doomed) c
       if (working == column) models.push_back(original);
   const std::string load = load_members::findLoadStandingOnlyOn(*loads, models);
   if (load.empty()) return {};
+  // The user deleting a bent was never asked about a column: the refusal names the bent.
+  if (withBent != nullptr)
+    return "The columns of " + withBent->getName() + " are the only members of " + load +
+           ".  Put that load on another span or column, or delete it, in its load dialog before deleting " +
+           withBent->getName() + ".";
   return std::string(doomed.size() == 1 ? "This column is the only member"
                                         : "These columns are the only members") +
          " of " + load +
@@ -691,7 +699,7 @@ void BentsEditor::deleteBent() {
   if (index < 0 || isBentPlaced(index)) return;
   Bent& doomed = *bents_[static_cast<std::size_t>(index)];
   // A load standing on its columns alone would stand on nothing.
-  if (const std::string refusal = loadOnlyOnColumns(doomed.getColumns()); !refusal.empty()) {
+  if (const std::string refusal = loadOnlyOnColumns(doomed.getColumns(), &doomed); !refusal.empty()) {
     dialogMessageBox().showMessage(refusal);
     return;
   }
@@ -765,7 +773,7 @@ void BentsEditor::newColumn() {
   if (bent == nullptr) return;
   const BridgeModelInput& input = *model_.getModelInput();
   auto made = std::make_unique<Column>();
-  made->setName(makeUniqueName("Column", columnNames(*bent)));
+  made->setName(makeUniqueName("Column", columnNames(bents_)));
   made->setColumnType(input.getNumColumnTypes() > 0 ? input.getColumnType(0) : nullptr);
   made->setBent(bent);
   bent->addColumn(made.get());
@@ -779,7 +787,7 @@ void BentsEditor::copyColumn() {
   const Column* source = shownColumn();
   if (bent == nullptr || source == nullptr) return;
   auto made = std::make_unique<Column>(*source);
-  made->setName(makeUniqueName(stripTrailingNumber(source->getName(), "Column"), columnNames(*bent)));
+  made->setName(makeUniqueName(stripTrailingNumber(source->getName(), "Column"), columnNames(bents_)));
   bent->addColumn(made.get());
   currentColumn = bent->getColumnIndex(made.get());
   addWorkingColumn(std::move(made), getBentOfRow(currentBentRow), false);

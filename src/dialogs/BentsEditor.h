@@ -179,8 +179,9 @@ class BentsEditor : public ColumnPageOwner {
   std::vector<std::unique_ptr<Column>> columns_;
   // The model's column each working copy stands for (none for a column made in the dialog).
   std::vector<std::pair<const Column*, const Column*>> originals_;
-  // A refusal of deleting the columns, naming a load that stands on them alone; empty when none.
-  std::string loadOnlyOnColumns(const std::vector<Column*>& doomed) const;
+  // A refusal of deleting the columns, naming a load that stands on them alone, and the bent where
+  // the columns go with its delete; empty when none.
+  std::string loadOnlyOnColumns(const std::vector<Column*>& doomed, const Bent* withBent = nullptr) const;
   // The model's column behind a working one; null for a column made in this dialog.
   const Column* originalOf(const Column* working) const;
   // What else names the column, or the bent at the working index and its columns, in the

@@ -52,7 +52,7 @@ std::vector<PopupMenuService::Item> DlgShape::shapeMenu(const ListEditor& list) 
   static const std::map<int, std::string> texts = {
       {32929, "&Box Girder..."},
       {32999, "&T Girder..."},
-      {32984, "&I girder..."},
+      {32984, "&I Girder..."},
       {32930, "&Rectangle..."},
       {32986, "Tria&ngle..."},
       {32931, "&Circle..."},

@@ -1,5 +1,6 @@
 #include "graphs/CoordinateDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -23,7 +24,42 @@ const std::vector<GraphicElement*>* CoordinateDrawing::build() {
   auto line = [&group](const Point2D& from, const Point2D& to) {
     group->add(std::make_unique<GraphicLine>(from, to));
   };
-  auto label = [&group](const std::string& text, const Point2D& position) {
+  // A letter stands beside the end of its arm, on the side the arm points to (right of an arm
+  // that points up or down), a little clear of it, its top at the end's height as the compass has
+  // always hung its letters: the arm comes from the other side and never crosses it. A letter of
+  // an arm seen end on stands in the quarter around the centre farthest from every other arm.
+  auto label = [&group](const std::string& text, const Point2D& position, const Point2D& direction,
+                        const std::vector<Point2D>& arms) {
+    int horizontal = 0, vertical = 0;
+    Point2D offset(kLetterGap, 0.0);
+    if (std::hypot(direction.getX(), direction.getY()) < kCoincident) {
+      Point2D corner(1.0, -1.0);
+      double best = -1.0;
+      for (const Point2D& candidate : {Point2D(1, -1), Point2D(-1, -1), Point2D(1, 1), Point2D(-1, 1)}) {
+        double nearest = 4.0;
+        for (const Point2D& arm : arms) {
+          const double length = std::hypot(arm.getX(), arm.getY());
+          if (length < kCoincident) continue;
+          const double cosine =
+              (arm.getX() * candidate.getX() + arm.getY() * candidate.getY()) / (length * std::sqrt(2.0));
+          nearest = std::min(nearest, 1.0 - cosine);
+        }
+        if (nearest > best) best = nearest, corner = candidate;
+      }
+      horizontal = corner.getX() > 0.0 ? 0 : 2;
+      vertical = corner.getY() > 0.0 ? 2 : 0;
+      offset = Point2D(kLetterGap * corner.getX(), kLetterGap * corner.getY());
+    } else if (direction.getX() < -kCoincident / 4.0) {
+      horizontal = 2;
+      offset = Point2D(-kLetterGap, 0.0);
+    }
+    auto made = std::make_unique<GraphicText>(text, position, 10, 4, 3, horizontal, vertical);
+    made->setPointSize(8);
+    made->setOffset(offset);
+    group->add(std::move(made));
+  };
+  // A letter two arms seen end on share hangs a line under their end, its top left corner there.
+  auto sharedLabel = [&group](const std::string& text, const Point2D& position) {
     auto made = std::make_unique<GraphicText>(text, position, 10, 4, 3, 0, 0);
     made->setPointSize(8);
     group->add(std::move(made));
@@ -57,11 +93,19 @@ const std::vector<GraphicElement*>* CoordinateDrawing::build() {
       const char* text;
     } arms[] = {{a, 0, 0, "E"}, {-a, 0, 0, "W"}, {0, 0, -a, "N"}, {0, 0, a, "S"}, {0, a, 0, "up"}};
     std::vector<std::pair<std::string, Point2D>> ends;
-    for (const auto& arm : arms) ends.emplace_back(arm.text, at(arm.x, arm.y, arm.z));
+    std::vector<Point2D> directions;
+    for (const auto& arm : arms) {
+      ends.emplace_back(arm.text, at(arm.x, arm.y, arm.z));
+      directions.push_back(ends.back().second - centre);
+    }
     const std::vector<std::string> shown = shownLabels(ends);
     for (std::size_t i = 0; i < ends.size(); ++i) {
       line(centre, ends[i].second);
-      if (!shown[i].empty()) label(shown[i], shared(shown[i], ends[i].first, ends[i].second));
+      if (shown[i].empty()) continue;
+      if (shown[i] == ends[i].first)
+        label(shown[i], ends[i].second, directions[i], directions);
+      else
+        sharedLabel(shown[i], shared(shown[i], ends[i].first, ends[i].second));
     }
   } else {
     const double c = kCubeEdge;
@@ -81,9 +125,16 @@ const std::vector<GraphicElement*>* CoordinateDrawing::build() {
     line(cabd, cbd);
     line(cabd, cad);
     const std::vector<std::string> shown = shownLabels({{"X", x}, {"Y", y}, {"Z", z}});
-    if (!shown[0].empty()) label(shown[0], shared(shown[0], "X", x));
-    if (!shown[1].empty()) label(shown[1], shared(shown[1], "Y", y));
-    if (!shown[2].empty()) label(shown[2], shared(shown[2], "Z", z));
+    const std::vector<Point2D> directions{x - o, y - o, z - o};
+    const char* own[] = {"X", "Y", "Z"};
+    const Point2D ends[] = {x, y, z};
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (shown[i].empty()) continue;
+      if (shown[i] == own[i])
+        label(shown[i], ends[i], directions[i], directions);
+      else
+        sharedLabel(shown[i], shared(shown[i], own[i], ends[i]));
+    }
   }
   addElement(std::move(group));
   return elementList();

@@ -19,6 +19,8 @@ class CoordinateDrawing : public ModelBaseDrawing {
   static constexpr double kCoincident = 6.0;
   // How far under that point the shared label hangs, in screen units.
   static constexpr double kSharedDrop = 12.0;
+  // How far beyond its arm's end a letter stands, in screen units.
+  static constexpr double kLetterGap = 2.0;
 
   CoordinateDrawing() = default;
 

@@ -32,13 +32,39 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The command line and what the exit status says, as `--help` prints them; a build without Qt
+// has no window to offer.
 constexpr const char* kUsage =
+#if ORVALE_WITH_WINDOWS
     "Usage: orvale                 open the main window with a new document\n"
     "       orvale FILE.orv        open the main window with the document\n"
-    "       orvale -c FILE.orv     batch run: load the document and analyze it (also /C)\n"
+    "       orvale -c FILE.orv     batch run: analyze the document and write its report\n"
+#else
+    "Usage: orvale -c FILE.orv     batch run: analyze the document and write its report\n"
+#endif
+    "                              FILE.ovr beside it (also /C)\n"
     "       orvale -r              bridge rating (not implemented)\n"
     "       orvale --version       print the program name and version\n"
-    "       orvale --help          print this text\n";
+    "       orvale --help          print this text\n"
+#if !ORVALE_WITH_WINDOWS
+    "This build has no windows: it runs in batch only.\n"
+#endif
+    "Exit status:\n"
+    "  0  the report was written (also --version and --help)\n"
+    "  1  no report: the document cannot be read, the analysis refuses the model or cannot\n"
+    "     solve it, or the report cannot be written (the reason is on standard error); or\n"
+    "     output that could not be written, the report written all the same"
+#if ORVALE_WITH_WINDOWS
+    ";\n     or no display to open the window on\n"
+#else
+    "\n"
+#endif
+    "  2  a wrong command line (an unknown option, a second document, -c without a\n"
+    "     document), or -r"
+#if !ORVALE_WITH_WINDOWS
+    ", or no -c"
+#endif
+    "\n";
 
 bool isHelp(const std::string& arg) {
   return ORVCommandLineInfo::isHelpFlag(arg);
@@ -63,9 +89,36 @@ std::string programPath(const char* argv0) {
 }
 
 #if ORVALE_WITH_WINDOWS
+// The display the environment names, for the words of a display that cannot be reached.
+std::string namedDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return std::string(name) + "=" + value;
+  }
+  return "the display";
+}
+
+// While Qt starts: a display that is named but cannot be reached (no server behind DISPLAY, a
+// platform that does not start) ends the program in Qt's fatal message and an abort with a core
+// dump. The program says so in its own words instead and ends with status 1, as with no display.
+// Everything else goes on to Qt's own handler.
+QtMessageHandler qtHandler = nullptr;
+
+void startingMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    writeConsoleLine(std::cerr, "no display: " + namedDisplay() +
+                                    " cannot be reached; for a batch run use orvale -c FILE");
+    std::cerr.flush();
+    std::_Exit(1);
+  }
+  if (qtHandler != nullptr) qtHandler(type, context, message);
+}
+
 // The window program.
 int runWindow(int argc, char** argv, const std::string& path, const std::string& program) {
+  qtHandler = qInstallMessageHandler(startingMessage);
   QApplication qt(argc, argv);
+  qInstallMessageHandler(qtHandler);
   QApplication::setOrganizationName("Halvern");
   QApplication::setApplicationName("Orvale");
   fillProgramContext(programContext());
@@ -108,7 +161,7 @@ int runWindow(int, char**, const std::string&, const std::string&) {
 // Qt's to judge; else Qt takes X11 where DISPLAY is set and Wayland where WAYLAND_DISPLAY is, or
 // where the session says it is one and the compositor's default socket is there (a session type
 // left over in an environment without a compositor, as over ssh or in a container, is none). A
-// display named but out of reach is still Qt's to report.
+// display named but out of reach is found as Qt starts (startingMessage).
 bool hasDisplay() {
   const auto given = [](const char* name) {
     const char* value = std::getenv(name);

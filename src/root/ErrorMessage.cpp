@@ -38,8 +38,24 @@ std::string userMessageOf(std::exception_ptr error) {
   }
 }
 
+std::string documentStepWords(int checkPoint, bool saving) {
+  switch (static_cast<DocumentCheckPoint>(checkPoint)) {
+    case DocumentCheckPoint::open:
+      return saving ? "while creating the file" : "while reading the file";
+    case DocumentCheckPoint::versionStrings:
+      return saving ? "while writing the program version" : "while reading the program version";
+    case DocumentCheckPoint::appManager:
+      return saving ? "while writing the bridge and its loads" : "while reading the bridge and its loads";
+    case DocumentCheckPoint::close:
+      return saving ? "while writing the file" : "while linking the objects the document refers to";
+    case DocumentCheckPoint::afterLoad:
+      return "while updating the data of an older version";
+  }
+  return saving ? "while saving the document" : "while opening the document";
+}
+
 std::string documentErrorMessage(const std::string& text, int checkPoint, bool saving) {
-  std::string message = "Persistence Error: " + text + "\r\n(check point " + std::to_string(checkPoint) + ")";
+  std::string message = "Persistence Error: " + text + "\r\n(" + documentStepWords(checkPoint, saving) + ")";
   // Another name helps where the file could not be made or written, never where the document
   // itself holds what cannot be stored.
   if (saving && text.find(PersistentDataWriter::kLostReferenceWords) == std::string::npos)

@@ -238,7 +238,7 @@ void DlpLoadNumLane::showLayout() {
     setCurSel(IDC_OBJECT,
               found == bridgeObjects.end() ? -1 : static_cast<int>(found - bridgeObjects.begin()));
     setText(IDC_DISTANCE,
-            isSuper() ? unitConverter.formatValue(entry.distance, unit_key::kMajorLength) : "Not Applic");
+            isSuper() ? unitConverter.formatValue(entry.distance, unit_key::kMajorLength) : "N/A");
     setText(IDC_LANES, realToString(entry.numLanes));
   } else {
     setCurSel(IDC_OBJECT, 0);

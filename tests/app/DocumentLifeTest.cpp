@@ -49,7 +49,7 @@ TEST_F(DocumentLifeTest, AnOpenedDocumentIsCleanWithAnEmptyHistory) {
 
 // The file is read before the open document goes: a file that does not read leaves the open
 // document and its model as they were.
-TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesTheOpenDocument) {
+TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedWhileReadingTheFileAndLeavesTheOpenDocument) {
   const std::string damaged = std::string(ORVALE_TEST_DATA_DIR) + "/truncated-document.orv";
   BridgeDoc* open = app->getActiveDocument();
   BridgeModel* model = manager().getBridgeModel();
@@ -59,7 +59,7 @@ TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesThe
   EXPECT_TRUE(refused);
   EXPECT_THAT(services.messages,
               ::testing::ElementsAre("Persistence Error: XMLParser error, unclosed token (line 3)"
-                                     "\r\n(check point 1)\r\n\r\nThe document " +
+                                     "\r\n(while reading the file)\r\n\r\nThe document " +
                                      damaged + " could not be opened."));
   EXPECT_EQ(app->getActiveDocument(), open);
   EXPECT_EQ(manager().getBridgeModel(), model);
@@ -71,7 +71,7 @@ TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesThe
   EXPECT_NE(manager().getBridgeModel(), nullptr);
 }
 
-TEST_F(DocumentLifeTest, ADocumentTheAfterLoadRepairRefusesIsReportedAtCheckPointSix) {
+TEST_F(DocumentLifeTest, ADocumentTheAfterLoadRepairRefusesIsReportedAsTheUpdateOfOlderData) {
   saveAs(first.path());
   BridgeDoc* open = app->getActiveDocument();
   BridgeModel* model = manager().getBridgeModel();
@@ -79,7 +79,7 @@ TEST_F(DocumentLifeTest, ADocumentTheAfterLoadRepairRefusesIsReportedAtCheckPoin
   EXPECT_EQ(app->OpenDocumentFile(first.path()), nullptr);
   EXPECT_THAT(services.messages,
               ::testing::ElementsAre("Persistence Error: the loads of this document cannot be upgraded\r\n"
-                                     "(check point 6)\r\n\r\nThe document " +
+                                     "(while updating the data of an older version)\r\n\r\nThe document " +
                                      first.path() + " could not be opened."));
   EXPECT_EQ(app->getActiveDocument(), open);
   EXPECT_EQ(manager().getBridgeModel(), model);
@@ -108,9 +108,10 @@ TEST_F(DocumentLifeTest, AFailedSaveReportsTheWorkAroundAndChangesNothing) {
   const bool saved = doc().DoFileSave();
   ::setrlimit(RLIMIT_NOFILE, &files);
   EXPECT_FALSE(saved);
-  EXPECT_THAT(services.messages,
-              ::testing::ElementsAre(std::string("Persistence Error: can't create file\r\n(check point 1)") +
-                                     kWorkAround));
+  EXPECT_THAT(
+      services.messages,
+      ::testing::ElementsAre(
+          std::string("Persistence Error: can't create file\r\n(while creating the file)") + kWorkAround));
   EXPECT_EQ(readText(first.path()), before);
   EXPECT_FALSE(std::filesystem::exists(first.path() + ".bak"));
   EXPECT_TRUE(doc().IsModified());
@@ -130,18 +131,21 @@ TEST_F(DocumentLifeTest, ASaveThatFailsInsideTheApplicationRootLeavesTheFileAsIt
   EXPECT_THAT(
       services.messages,
       ::testing::ElementsAre(
-          std::string("Persistence Error: the loads cannot be written\r\n(check point 4)") + kWorkAround));
+          std::string(
+              "Persistence Error: the loads cannot be written\r\n(while writing the bridge and its loads)") +
+          kWorkAround));
   EXPECT_EQ(readText(first.path()), before);
   EXPECT_FALSE(std::filesystem::exists(first.path() + ".saving"));
   EXPECT_TRUE(doc().IsModified());
 }
 
-TEST_F(DocumentLifeTest, SavingIntoAFolderThatDoesNotExistFailsAtCheckPointOne) {
+TEST_F(DocumentLifeTest, SavingIntoAFolderThatDoesNotExistFailsWhileCreatingTheFile) {
   const std::string path = tempPath("no-such-folder") + "/bridge.orv";
   EXPECT_FALSE(doc().DoSave(path));
-  EXPECT_THAT(services.messages,
-              ::testing::ElementsAre(std::string("Persistence Error: can't create file\r\n(check point 1)") +
-                                     kWorkAround));
+  EXPECT_THAT(
+      services.messages,
+      ::testing::ElementsAre(
+          std::string("Persistence Error: can't create file\r\n(while creating the file)") + kWorkAround));
   EXPECT_EQ(doc().GetPathName(), "");
   EXPECT_EQ(doc().GetTitle(), "Untitled");
 }

@@ -92,7 +92,7 @@ TEST_F(LostReferenceWordsTest, TheSaveNamesTheDialogAndRowOfALostReference) {
     EXPECT_FALSE(doc().persistDocument(file.path(), false, &failure));
     EXPECT_EQ(failure, "Persistence Error: " + c.message +
                            " names an object that is no longer in the document; nothing was written\r\n"
-                           "(check point 5)");
+                           "(while writing the file)");
     EXPECT_EQ(failure.find("LaneLayInfo"), std::string::npos);
     EXPECT_EQ(test_support::readText(file.path()), before);
     mend();

@@ -107,14 +107,22 @@ TEST_F(ModelPrintCompassTest, TheCompassHangsFromThePrintedWindowsLowerLeftCorne
         painter, sheet.area, PrintedSheet::kDpi, view.getDocument(), view.windowTitle().toStdString(), shown);
     painter.end();
     const QRect& body = view_body.body;
-    const double pictureBottom = body.top() + shown.height() * view_body.fit;
+    // The picture of the window fills the body, or stands within it where the names printed
+    // whole made the drawing smaller.
+    const QRectF picture = view.getPrintedPicture();
+    EXPECT_GE(picture.left(), body.left() - 0.5);
+    EXPECT_GE(picture.top(), body.top() - 0.5);
+    EXPECT_LE(picture.right(), body.right() + 1.5);
+    EXPECT_LE(picture.bottom(), body.bottom() + 1.5);
+    EXPECT_LE(picture.height(), shown.height() * view_body.fit + 0.5);
+    const double pictureBottom = picture.bottom();
     const double physical = static_cast<double>(PrintedSheet::kDpi) / view.getLogicalDpi();
 
     EXPECT_TRUE(body.contains(onPaper)) << onPaper.left() << "," << onPaper.top() << " " << onPaper.width()
                                         << "x" << onPaper.height();
     // As far in from the picture's corner, and as large, as on the screen (in inches).
     const int slack = 3;
-    EXPECT_NEAR(onPaper.left(), body.left() + onScreen.left() * physical, slack);
+    EXPECT_NEAR(onPaper.left(), picture.left() + onScreen.left() * physical, slack);
     EXPECT_NEAR(onPaper.bottom(), pictureBottom - (shown.height() - 1 - onScreen.bottom()) * physical, slack);
     EXPECT_NEAR(onPaper.width(), onScreen.width() * physical, slack);
     EXPECT_NEAR(onPaper.height(), onScreen.height() * physical, slack);

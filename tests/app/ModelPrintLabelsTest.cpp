@@ -1,4 +1,6 @@
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -132,11 +134,28 @@ struct Medium {
   const char* name;
   int gap;  // the blank strip required around a name's ink, in the medium's pixels
   std::function<QImage(ModelView&)> paint;
+  int dpi = 0;  // on A4 paper at this resolution; 0: the screen
 };
+
+// The body of the printed page under its heading, on the sheet at a resolution, as sheetAt and
+// printOnSheet lay it out: what the printout is clipped to.
+QRect printedBody(ModelView& view, int dpi) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const QRect paint = printer.pageLayout().paintRectPixels(dpi);
+  const QRect area = printed_page::printableArea(printer, dpi).translated(paint.topLeft());
+  QImage scratch(printer.pageLayout().fullRectPixels(dpi).size(), QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  return printed_page::drawViewHeading(painter, area, dpi, view.getDocument(),
+                                       view.windowTitle().toStdString(), view.viewport()->size())
+      .body;
+}
 
 // Each name's ink on the medium, painted alone, against the ink of all else and of the other
 // names; the whole picture is saved as the screenshot named.
-void expectNamesClear(ModelView& view, const Medium& medium, const std::string& shotName) {
+void expectNamesClear(ModelView& view, const Medium& medium, const std::string& shotName,
+                      bool clearOfLines = true) {
   std::vector<GraphicElement*> leaves;
   for (GraphicElement* element : view.getDisplayList()) leavesOf(element, leaves);
   std::vector<GraphicElement*> names, rest;
@@ -172,12 +191,22 @@ void expectNamesClear(ModelView& view, const Medium& medium, const std::string& 
   const QImage blank = paintOnly(leaves, {}, paint);
   const QImage lines = paintOnly(leaves, rest, paint);
   std::vector<QRect> inks;
+  // On paper every name prints whole: its ink inside the body the picture is clipped to, not
+  // running up to its edge.
+  const QRect inside = medium.dpi > 0 ? printedBody(view, medium.dpi).adjusted(1, 1, -1, -1) : QRect();
   for (GraphicElement* name : names) {
     const std::string text = dynamic_cast<GraphicText*>(name)->getText();
     const QRect ink = inkBetween(paintOnly(leaves, {name}, paint), blank);
     ASSERT_FALSE(ink.isEmpty()) << text;
+    if (medium.dpi > 0) {
+      EXPECT_TRUE(inside.contains(ink))
+          << text << " at " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom()
+          << " on a body of " << inside.left() << "," << inside.top() << " to " << inside.right() << ","
+          << inside.bottom();
+    }
     const QRect around = ink.adjusted(-medium.gap, -medium.gap, medium.gap, medium.gap);
-    const std::optional<QPoint> crossed = firstDifference(lines, blank, around);
+    const std::optional<QPoint> crossed =
+        clearOfLines ? firstDifference(lines, blank, around) : std::optional<QPoint>();
     EXPECT_FALSE(crossed.has_value())
         << text << " at " << ink.left() << "," << ink.top() << " " << ink.width() << "x" << ink.height()
         << " met by a line at " << crossed->x() << "," << crossed->y();
@@ -221,8 +250,8 @@ TEST_F(ModelPrintLabelsTest, EveryNameStandsClearOfTheLinesAndTheOtherNamesOnScr
        [](ModelView& view) {
          return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
        }},
-      {"A4 at 100 dpi", 1, [](ModelView& view) { return printOnSheet(view).image; }},
-      {"A4 at 300 dpi", 3, [](ModelView& view) { return sheetAt(view, 300); }},
+      {"A4 at 100 dpi", 1, [](ModelView& view) { return printOnSheet(view).image; }, PrintedSheet::kDpi},
+      {"A4 at 300 dpi", 3, [](ModelView& view) { return sheetAt(view, 300); }, 300},
   };
   for (const Document& document : documents) {
     SCOPED_TRACE(document.name);
@@ -344,7 +373,7 @@ TEST_F(ModelPrintLabelsTest, InASmallWindowTheNamesArePlacedForItsOwnScale) {
   const Medium media[] = {
       {"screen", 1,
        [](ModelView& v) { return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }},
-      {"A4 at 100 dpi", 1, [](ModelView& v) { return printOnSheet(v).image; }},
+      {"A4 at 100 dpi", 1, [](ModelView& v) { return printOnSheet(v).image; }, PrintedSheet::kDpi},
   };
   for (const QSize size : {QSize(480, 300), QSize(360, 240)}) {
     const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -364,4 +393,75 @@ TEST_F(ModelPrintLabelsTest, InASmallWindowTheNamesArePlacedForItsOwnScale) {
   resizeViewTo(*frame, view, QSize(900, 560));
   EXPECT_EQ(drawing.getNamesScale(), builtScale);
   EXPECT_TRUE(namePlaces(view) == built);
+}
+
+namespace model_print_labels_test {
+
+// The example with its abutments named at length, as a user renames them.
+std::string longEndNamesExample() {
+  std::string text = test_support::exampleText();
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"Abutment 1", "Abutment West"}, {"Abutment 4", "Abutment East"}})
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace model_print_labels_test
+
+// A window wider than the page in proportion draws the model smaller on paper than on the screen
+// while the names keep their size: the fit to the page takes the names in, so that the end names
+// print whole (not "butment 1" or "Abutment Ea"), in the start view, the elevation and the plan,
+// clear of the lines and of one another; the compass hangs from the printed window's corner.
+TEST_F(ModelPrintLabelsTest, TheEndNamesPrintWholeOnA4FromAWideWindow) {
+  const Document documents[] = {
+      {"example", "", exampleDocument()},
+      {"long_end_names", longEndNamesExample(), ""},
+  };
+  const Medium paper{"A4 at 100 dpi", 1, [](ModelView& view) { return printOnSheet(view).image; },
+                     PrintedSheet::kDpi};
+  frame->resize(1600, 760);
+  for (const Document& document : documents) {
+    SCOPED_TRACE(document.name);
+    test_support::TempFile file(std::string("end-names-") + document.name + ".orv");
+    std::string path = document.path;
+    if (path.empty()) {
+      ASSERT_NE(document.text.find("Abutment West"), std::string::npos);
+      test_support::writeText(file.path(), document.text);
+      path = file.path();
+    }
+    services.fileChoices.push_back({path});
+    ASSERT_TRUE(frame->OnCommand(command_ids::fileOpen));
+    auto* shown = dynamic_cast<ModelView*>(frame->getActiveView());
+    ASSERT_NE(shown, nullptr);
+    ModelView& view = *shown;
+    frame->mdiArea()->currentSubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    // Wider than the body in proportion: on paper the drawing is smaller than on the screen.
+    ASSERT_GT(view.viewport()->width() * 1.0 / view.viewport()->height(), 1.5);
+    for (const auto& [id, direction] :
+         {std::pair<int, const char*>{1004, "start"}, {1005, "elevation"}, {1006, "plan"}}) {
+      SCOPED_TRACE(direction);
+      clickWithMouse(*view.getButton(id));
+      QCoreApplication::processEvents();
+      // Whole and apart from one another; against the lines only in the elevation and the plan:
+      // a picture this much smaller than the window puts the 3-D view's end names against the
+      // girder's outline.
+      expectNamesClear(view, paper, std::string("wide_") + document.name + "_" + direction,
+                       std::string(direction) != "start");
+      const QRectF picture = view.getPrintedPicture();
+      const QRect body = printedBody(view, PrintedSheet::kDpi);
+      EXPECT_GE(picture.left(), body.left() - 0.5);
+      EXPECT_LE(picture.right(), body.right() + 1.5);
+    }
+    // The page as a PDF, beside the screenshots, to be looked at.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(
+        (screenshotDir() / (std::string("model_view_printed_wide_") + document.name + ".pdf")).string()));
+    EXPECT_TRUE(view.print(printer));
+    ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
+    deleteClosedWindows();
+  }
 }

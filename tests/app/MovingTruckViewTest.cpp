@@ -190,8 +190,14 @@ void checkLayout(MainFrm& frame, MovingTruckView& view, int height, const std::s
   // taller than a line (two labels on one another would make one).
   const int middle = image.height() / 2;
   for (const auto& [top, bottom] : {std::pair{0, middle}, std::pair{middle, image.height()}}) {
-    for (const auto& [first, last] : darkRuns(image, plot.left - 6 * w, plot.left - w, top, bottom))
+    const std::vector<std::pair<int, int>> labels =
+        darkRuns(image, plot.left - 6 * w, plot.left - w, top, bottom);
+    for (const auto& [first, last] : labels)
       EXPECT_LE(last - first, l + 1) << "labels at " << first << " to " << last;
+    // A plot that writes labels writes a scale: two of them at least, never a lone "0.0".
+    if (!labels.empty()) {
+      EXPECT_GE(labels.size(), 2u) << "the plot from " << top;
+    }
   }
   // The lower plot's ticks at least a line apart.
   const cvGrafView::AxisTicks ticks = view.getYTicks();

@@ -209,7 +209,8 @@ TEST_F(BentsTest, ANewBentSpreadsItsColumnsAcrossTheNarrowerGirderAtTheFirstFree
       const Column& column = *made.getColumns()[static_cast<std::size_t>(i)];
       EXPECT_NEAR(column.getBentDistance(), c.metres[static_cast<std::size_t>(i)] * kMetre, 1e-9);
       EXPECT_NEAR(column.getTopElevation(), top, kTolerance);
-      EXPECT_EQ(column.getName(), "Column " + std::to_string(i + 1));
+      // Numbered on from the bridge's columns (1 to 4 and Bent 9's): no two share a name.
+      EXPECT_EQ(column.getName(), "Column " + std::to_string(i + 5));
     }
     EXPECT_EQ(editor.places()[1].code, 3);
     EXPECT_EQ(editor.fillBentList()[static_cast<std::size_t>(editor.currentBentRow)], "Bent 4");
@@ -272,9 +273,10 @@ TEST_F(BentsTest, NewAndCopiedColumnsTakeTheirPlaceInDistanceOrder) {
   // A new column stands at a default column's distance, after the column at 0.
   editor.newColumn();
   reshow(editor);
-  EXPECT_EQ(editor.fillColumnList()[2].substr(0, 9), "Column 4\t");
+  // Named on from the bridge's columns (1 to 4, Bent 9's, and the new bent's 5 to 7).
+  EXPECT_EQ(editor.fillColumnList()[2].substr(0, 9), "Column 8\t");
   EXPECT_EQ(editor.currentColumn, 2);
-  EXPECT_EQ(editor.queuedDescriptions().back(), "New Column 4");
+  EXPECT_EQ(editor.queuedDescriptions().back(), "New Column 8");
   // A copy stands next to its original.
   editor.currentColumn = 0;
   reshow(editor);
@@ -283,8 +285,8 @@ TEST_F(BentsTest, NewAndCopiedColumnsTakeTheirPlaceInDistanceOrder) {
   reshow(editor);
   const std::vector<std::string> lines = editor.fillColumnList();
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0].substr(0, 9), "Column 1\t");
-  EXPECT_EQ(lines[1].substr(0, 9), "Column 5\t");
+  EXPECT_EQ(lines[0].substr(0, 9), "Column 5\t");
+  EXPECT_EQ(lines[1].substr(0, 9), "Column 9\t");
   EXPECT_EQ(editor.currentColumn, 1);
 }
 
@@ -311,11 +313,11 @@ TEST_F(BentsTest, TypingADistanceMovesTheColumnAndAnEmptyLabelStoresNothing) {
   ASSERT_EQ(editor.currentColumn, 0);
   page.typeText(Col::IDC_DISTANCE, "2 m");
   EXPECT_EQ(editor.currentColumn, 1);
-  EXPECT_EQ(bentsAndColumns({&editor.bent(3)}), "Bent 4: Column 2@0 Column 1@2 Column 3@4;");
+  EXPECT_EQ(bentsAndColumns({&editor.bent(3)}), "Bent 4: Column 6@0 Column 5@2 Column 7@4;");
   EXPECT_GT(refills, 0);
   // An empty label stores nothing, the name stays.
   page.typeText(Col::IDC_LABEL, "  ");
-  EXPECT_EQ(editor.bent(3).getColumns()[1]->getName(), "Column 1");
+  EXPECT_EQ(editor.bent(3).getColumns()[1]->getName(), "Column 5");
   page.typeText(Col::IDC_DISTANCE, "lots");
   EXPECT_NEAR(editor.bent(3).getColumns()[1]->getBentDistance(), 2.0 * kMetre, 1e-9);
 }
@@ -408,8 +410,8 @@ TEST_F(BentsTest, TheScriptedSequenceReachesTheModelAndUndoesToTheStart) {
   // The whole OK is one step, named by the new bent, its edits run in the order they were made.
   // The column's rotation is the column's own edit: no edit of its bent goes with it.
   EXPECT_EQ(sink.handed, std::vector<std::string>{
-                             "New Bent 4 + Attach Bent + New Column 1 + New Column 2 + New Column 3 + "
-                             "Column 2 + Detach Bent + Attach Bent (last)"});
+                             "New Bent 4 + Attach Bent + New Column 5 + New Column 6 + New Column 7 + "
+                             "Column 6 + Detach Bent + Attach Bent (last)"});
   const std::list<Command*> step = manager().getCommandHistory()->undoList(1);
   ASSERT_EQ(step.size(), 1u);
   EXPECT_EQ(step.front()->getDescription(), "New Bent 4");
@@ -417,8 +419,9 @@ TEST_F(BentsTest, TheScriptedSequenceReachesTheModelAndUndoesToTheStart) {
   ASSERT_NE(group, nullptr);
   std::vector<std::string> edits;
   for (const auto& command : group->commands()) edits.push_back(command->getDescription());
-  EXPECT_EQ(edits, (std::vector<std::string>{"New Bent 4", "Attach Bent", "New Column 1", "New Column 2",
-                                             "New Column 3", "Column 2", "Detach Bent", "Attach Bent"}));
+  // The new columns are numbered on from the bridge's last, so that no two columns share a name.
+  EXPECT_EQ(edits, (std::vector<std::string>{"New Bent 4", "Attach Bent", "New Column 5", "New Column 6",
+                                             "New Column 7", "Column 6", "Detach Bent", "Attach Bent"}));
   EXPECT_EQ(order(), "S Bent 4 Bent 2 S");
   EXPECT_EQ(bentsAndColumns(modelBents()), bentsAndColumns(editorBents(dialog.editor())));
   EXPECT_NEAR(unitConverter.fromInternalSymbol(input().getBent(3)->getColumns()[1]->getRotation(), "deg"),
@@ -497,6 +500,20 @@ TEST_F(BentsTest, AColumnCarryingALoadAloneStaysAndOneSharingItLeavesTheLoadsLis
   EXPECT_EQ(dead.getBridgeObjects(0), std::vector<BridgeObject*>{bridge.spans[0]});
   document->undoCommands(1);
   EXPECT_EQ(dead.getBridgeObjects(0), (std::vector<BridgeObject*>{column, bridge.spans[0]}));
+
+  // The bent's delete, detached first, is refused naming the bent the user deletes.
+  dead.replacePlacedBasicLoad({column}, wind, 0);
+  links().disconnectSubstructure(bridge.bents[0]);
+  BentsEditor detached(model(), sink, 0);
+  open(detached, 0, 0);
+  ASSERT_EQ(detached.bent(detached.getBentOfRow(detached.currentBentRow)).getName(), "Bent 2");
+  detached.deleteBent();
+  ASSERT_EQ(box.texts.size(), 2u);
+  EXPECT_EQ(
+      box.texts.back(),
+      "The columns of Bent 2 are the only members of load 1 \"Wind\" of the load set \"Dead Load\".  Put "
+      "that load on another span or column, or delete it, in its load dialog before deleting Bent 2.");
+  EXPECT_TRUE(detached.waitingDescriptions().empty());
 }
 
 }  // namespace bents_test

@@ -108,12 +108,15 @@ TEST_F(DocumentFileTest, ALoadFailureNamesTheStepItFailedAt) {
     const char* what;
     std::string text;
     int checkPoint;
+    const char* step;
   } cases[] = {
-      {"not XML to its end", cut("AppManager"), 1},
+      {"not XML to its end", cut("AppManager"), 1, "while reading the file"},
       {"a version string of the wrong kind",
-       breakInside("ProductVersion", "<ProductVersion Type='@'> 0x7F </ProductVersion>"), 2},
+       breakInside("ProductVersion", "<ProductVersion Type='@'> 0x7F </ProductVersion>"), 2,
+       "while reading the program version"},
       {"an application root of the wrong kind",
-       breakInside("UserUnitSystem", "<UserUnitSystem Type='S'> \"Metric\" </UserUnitSystem>"), 4},
+       breakInside("UserUnitSystem", "<UserUnitSystem Type='S'> \"Metric\" </UserUnitSystem>"), 4,
+       "while reading the bridge and its loads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,8 +126,9 @@ TEST_F(DocumentFileTest, ALoadFailureNamesTheStepItFailedAt) {
       ADD_FAILURE() << "loaded";
     } catch (const DocumentFileException& error) {
       EXPECT_EQ(error.getCheckPoint(), c.checkPoint) << error.what();
-      EXPECT_EQ(userMessageOf(), "Persistence Error: " + std::string(error.what()) + "\r\n(check point " +
-                                     std::to_string(c.checkPoint) + ")");
+      // The step in words: a number tells the user nothing.
+      EXPECT_EQ(userMessageOf(), "Persistence Error: " + std::string(error.what()) + "\r\n(" + c.step + ")");
+      EXPECT_EQ(userMessageOf().find("check point"), std::string::npos);
     }
   }
 }
@@ -140,8 +144,8 @@ TEST_F(DocumentFileTest, AFolderGivenAsTheDocumentIsRefusedAsAFolder) {
     loadDocument(*manager, folder);
     FAIL() << "loaded a folder";
   } catch (const PersistenceException&) {
-    EXPECT_EQ(userMessageOf(),
-              "Persistence Error: can't open " + folder + ": it is a folder, not a file\r\n(check point 1)");
+    EXPECT_EQ(userMessageOf(), "Persistence Error: can't open " + folder +
+                                   ": it is a folder, not a file\r\n(while reading the file)");
   }
 }
 
@@ -183,9 +187,10 @@ TEST_F(DocumentFileTest, ASaveMeetingALostReferenceNamesTheLoadAndKeepsThePrevio
     saveDocument(*manager, path);
     FAIL() << "saved";
   } catch (const DocumentFileException&) {
-    EXPECT_EQ(userMessageOf(),
-              "Persistence Error: the object that BridgeObjects of PlacedBasicLoads[1] \"Barriers\" in AddedDeadLoad "
-              "refers to is no longer in the document; nothing was written\r\n(check point 5)");
+    EXPECT_EQ(
+        userMessageOf(),
+        "Persistence Error: the object that BridgeObjects of PlacedBasicLoads[1] \"Barriers\" in AddedDeadLoad "
+        "refers to is no longer in the document; nothing was written\r\n(while writing the file)");
   }
   EXPECT_EQ(readText(path), before);
 }
@@ -201,10 +206,10 @@ TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
        "Persistence Error: XMLParser error"},
       {"document load",
        std::make_exception_ptr(DocumentFileException("XMLParser error", DocumentCheckPoint::open, false)),
-       "Persistence Error: XMLParser error\r\n(check point 1)"},
+       "Persistence Error: XMLParser error\r\n(while reading the file)"},
       {"document save",
        std::make_exception_ptr(DocumentFileException("can't close file", DocumentCheckPoint::close, true)),
-       "Persistence Error: can't close file\r\n(check point 5)\r\n"
+       "Persistence Error: can't close file\r\n(while writing the file)\r\n"
        "As a work-around, try saving the file under a different name."},
       // No other name can help a document that names an object it no longer holds.
       {"document save with a lost reference",
@@ -213,7 +218,7 @@ TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
            "in the document; nothing was written",
            DocumentCheckPoint::close, true)),
        "Persistence Error: the object that BridgeObjects of PlacedBasicLoads[1] \"Barriers\" in AddedDeadLoad refers "
-       "to is no longer in the document; nothing was written\r\n(check point 5)"},
+       "to is no longer in the document; nothing was written\r\n(while writing the file)"},
       {"reported", std::make_exception_ptr(MsgErrException(UserMessage{"Bad span length", true})),
        "Bad span length"},
       {"standard", std::make_exception_ptr(std::runtime_error("service failed")), "service failed"},

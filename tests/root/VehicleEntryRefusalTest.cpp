@@ -101,7 +101,7 @@ TEST_F(VehicleEntryRefusalTest, AnOlderDocumentsRetiredKeyIsNotTakenForIt) {
   const BatchOutput run = runOn(spoilt);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, ::testing::HasSubstr("'LongTruck' not found in " + kEntry + std::to_string(entry) +
-                                               "\n(check point"));
+                                               "\n(while linking the objects the document refers to)"));
 }
 
 // The spellings the program writes, a standard truck and a user truck, analyse.

@@ -214,7 +214,7 @@ TEST_F(LaneSheetTest, TheSubstructurePageListsTheSupportsWithTheirNumbers) {
   EXPECT_FALSE(page.isEnabled(Page::IDC_FORCES));
   EXPECT_EQ(lines(page, Page::IDC_FORCES), std::vector<std::string>{"All Forces"});
   page.click(Page::IDC_NEW_ENTRY);
-  EXPECT_EQ(page.getText(Page::IDC_DISTANCE), "Not Applic");
+  EXPECT_EQ(page.getText(Page::IDC_DISTANCE), "N/A");
   EXPECT_FALSE(page.isEnabled(Page::IDC_DISTANCE));
   EXPECT_EQ(lines(page, Page::IDC_LAYOUT)[1], objects[0] + "\t1.0000 lanes");
 }
