@@ -1,6 +1,7 @@
 #include "structural/SplineSpan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
@@ -82,6 +83,45 @@ SplineSpan::Layout SplineSpan::computeNodeLayout(const SpanInput& span) {
   return layout;
 }
 
+double SplineSpan::chordTurn(const SpanInput& span, double from, double to) {
+  if (!span.centroidPoint || !(to > from)) return 0.0;
+  const Point3D p = span.centroidPoint(from);
+  const Point3D q = span.centroidPoint(to);
+  const Point3D m = span.centroidPoint((from + to) / 2.0);
+  // In plan (x, z): the chord and the middle point's distance from it, the arc's sagitta.
+  const double cx = q.getX() - p.getX();
+  const double cz = q.getZ() - p.getZ();
+  const double chord = std::hypot(cx, cz);
+  if (!(chord > 0.0)) return 0.0;
+  const double sagitta = std::fabs(cx * (m.getZ() - p.getZ()) - cz * (m.getX() - p.getX())) / chord;
+  return 4.0 * std::atan(2.0 * sagitta / chord);
+}
+
+SplineSpan::Layout SplineSpan::refineCurvedFrames(const SpanInput& span, const Layout& layout) {
+  const std::vector<double>& st = layout.stations;
+  const std::vector<int>& kinds = layout.kinds;
+  Layout refined;
+  for (std::size_t i = 0; i < st.size(); ++i) {
+    const bool frame = i > 0 && !(kinds[i] == RIGID_START || kinds[i - 1] == RIGID_END ||
+                                  (kinds[i - 1] == HINGE_START && kinds[i] == HINGE_END));
+    if (frame) {
+      const double turn = chordTurn(span, st[i - 1], st[i]);
+      if (turn > kMaxChordTurn) {
+        const int pieces = static_cast<int>(std::min(std::ceil(turn / kMaxChordTurn), double{kMaxSplit}));
+        for (int k = 1; k < pieces; ++k) {
+          refined.stations.push_back(st[i - 1] + (st[i] - st[i - 1]) * k / pieces);
+          refined.kinds.push_back(EVEN);
+          refined.hinges.push_back(-1);
+        }
+      }
+    }
+    refined.stations.push_back(st[i]);
+    refined.kinds.push_back(kinds[i]);
+    refined.hinges.push_back(i < layout.hinges.size() ? layout.hinges[i] : -1);
+  }
+  return refined;
+}
+
 bool SplineSpan::isFramePair(std::size_t i) const {
   const int a = layout_.kinds[i - 1];
   const int b = layout_.kinds[i];
@@ -93,7 +133,7 @@ bool SplineSpan::isLinkPair(std::size_t i) const {
 }
 
 void SplineSpan::plan() {
-  layout_ = computeNodeLayout(*span_);
+  layout_ = refineCurvedFrames(*span_, computeNodeLayout(*span_));
   points_.clear();
   for (std::size_t i = 0; i < layout_.stations.size(); ++i) {
     double x = layout_.stations[i];

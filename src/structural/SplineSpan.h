@@ -82,6 +82,12 @@ class SplineSpan {
   const SpanInput* getSpan() const { return span_; }
 
   static Layout computeNodeLayout(const SpanInput& span);
+  // The layout with every frame that turns more than kMaxChordTurn in plan split evenly until
+  // none does; the layout as it is where the span's line is straight.
+  static Layout refineCurvedFrames(const SpanInput& span, const Layout& layout);
+  // How much the span's line turns in plan between two stations, in radians, from the distance of
+  // its middle point to the chord (exact for a circular arc); 0 for a straight line.
+  static double chordTurn(const SpanInput& span, double from, double to);
   // Lays out the stations and their points; refuses a frame of zero length (MsgErrException
   // naming the span). Creates nothing.
   void plan();
@@ -125,6 +131,13 @@ class SplineSpan {
   // Index of the point in this span's result points; -1 for a point of another member.
   double bridgeDistance(double station) const;
 
+  // A frame is straight and carries torsion about its chord, which departs from a curved girder's
+  // tangent by up to half the frame's turn: the bending moment reads partly as torsion there, a
+  // step at every node of a curved span of the moment times the sine of the turn. A tenth of a
+  // degree per frame keeps each step below 0.2 % of the moment.
+  static constexpr double kMaxChordTurn = 0.1 * 3.14159265358979323846 / 180.0;
+  // The most frames one frame of the input is split into.
+  static constexpr int kMaxSplit = 1000;
   static constexpr double kNodeTolerance = 0.0;
   static constexpr double kPointNudge = 1.0e-6;
   // A minus or plus side point where two frames meet sits at the joint itself, on the first or

@@ -119,6 +119,86 @@ TEST(SplineSpanLayout, MaterialChangeIsAStation) {
   EXPECT_EQ(SplineSpan::computeNodeLayout(span).stations, (Stations{0, 30}));
 }
 
+// A span along a circle of the radius in plan (x east, z south), starting at the origin heading
+// east; a radius of 0 makes it straight, and a grade lifts it along its length.
+SpanInput arcSpan(double length, int evenNodes, double radius, double grade = 0.0,
+                  std::vector<double> hinges = {}) {
+  SpanInput span;
+  span.length = length;
+  span.evenNodes = evenNodes;
+  span.hingeDistances = std::move(hinges);
+  span.materials = {0};
+  span.materialDistances = {0.0};
+  span.centroidPoint = [radius, grade](double d) {
+    if (radius == 0.0) return Point3D(d, 100.0 + grade * d, 0.0);
+    const double a = d / radius;
+    return Point3D(radius * std::sin(a), 100.0 + grade * d, radius * (1.0 - std::cos(a)));
+  };
+  return span;
+}
+
+TEST(SplineSpanLayout, ACurvedSpansFramesAreSplitUntilNoneTurnsMoreThanTheLimit) {
+  struct Case {
+    const char* name;
+    double radius;
+    double length;
+    int evenNodes;
+    int frames;  // after splitting: each of the evenNodes frames into ceil(turn / limit) pieces
+  };
+  const double limit = 0.1 * std::acos(-1.0) / 180.0;
+  const Case cases[] = {
+      {"R 600 ft, 10 frames of 13.12 ft", 600.0, 131.23, 10,
+       10 * static_cast<int>(std::ceil(13.123 / 600.0 / limit))},
+      {"R 2000 ft", 2000.0, 100.0, 4, 4 * static_cast<int>(std::ceil(25.0 / 2000.0 / limit))},
+      {"a frame already short enough", 600.0, 5.0, 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SpanInput span = arcSpan(c.length, c.evenNodes, c.radius);
+    const SplineSpan::Layout layout =
+        SplineSpan::refineCurvedFrames(span, SplineSpan::computeNodeLayout(span));
+    ASSERT_EQ(layout.stations.size(), static_cast<std::size_t>(c.frames) + 1);
+    EXPECT_EQ(layout.kinds.front(), SplineSpan::START);
+    EXPECT_EQ(layout.kinds.back(), SplineSpan::END);
+    EXPECT_EQ(layout.hinges, std::vector<int>(layout.stations.size(), -1));
+    for (std::size_t i = 1; i < layout.stations.size(); ++i) {
+      ASSERT_LT(layout.stations[i - 1], layout.stations[i]);
+      // A circle's turn between two stations is their distance over the radius.
+      const double turn = (layout.stations[i] - layout.stations[i - 1]) / c.radius;
+      EXPECT_NEAR(SplineSpan::chordTurn(span, layout.stations[i - 1], layout.stations[i]), turn, 1e-9);
+      EXPECT_LE(turn, limit * (1.0 + 1e-9));
+    }
+  }
+}
+
+// A straight span keeps its layout to the last bit, on a grade too, and a hinge's pair of nodes
+// is never split: its frames on either side are.
+TEST(SplineSpanLayout, AStraightSpanKeepsItsNodesAndAHingeStaysOnePairOfNodes) {
+  for (const double grade : {0.0, 0.05}) {
+    SCOPED_TRACE(grade);
+    const SpanInput span = arcSpan(131.23, 10, 0.0, grade, {40.0});
+    const SplineSpan::Layout layout = SplineSpan::computeNodeLayout(span);
+    const SplineSpan::Layout kept = SplineSpan::refineCurvedFrames(span, layout);
+    EXPECT_EQ(kept.stations, layout.stations);
+    EXPECT_EQ(kept.kinds, layout.kinds);
+    EXPECT_EQ(kept.hinges, layout.hinges);
+    EXPECT_EQ(SplineSpan::chordTurn(span, 0.0, 131.23), 0.0);
+  }
+  const SpanInput curved = arcSpan(100.0, 2, 600.0, 0.0, {40.0});
+  const SplineSpan::Layout layout =
+      SplineSpan::refineCurvedFrames(curved, SplineSpan::computeNodeLayout(curved));
+  int pairs = 0;
+  for (std::size_t i = 1; i < layout.stations.size(); ++i)
+    if (layout.kinds[i - 1] == SplineSpan::HINGE_START && layout.kinds[i] == SplineSpan::HINGE_END) {
+      ++pairs;
+      EXPECT_EQ(layout.stations[i - 1], 40.0);
+      EXPECT_EQ(layout.stations[i], 40.0);
+      EXPECT_EQ(layout.hinges[i], 0);
+    }
+  EXPECT_EQ(pairs, 1);
+  EXPECT_GT(layout.stations.size(), 50u);
+}
+
 class SplineSpanBuild : public ::testing::Test {
  protected:
   SplineSpanBuild() {
