@@ -1213,6 +1213,11 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   const double dMax;
   const bool fixed;
   const double slack;
+  // How far a record may stand from the straight line between two knots it is read between: the
+  // rounding of its axles' positions (a few roundings of the line's largest coordinate, as the
+  // bounds allow) times the steepest slope of the line, for every axle. Where the knots rise less
+  // than that, their rise bounds it (spread).
+  const double interpolation;
   // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
   // (or all of the window, for a wide stretch) and at its far end.
   LargePageVector<Knot>& F;
@@ -1248,16 +1253,24 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         dMax(std::max(dMin, e.front_.length + e.maxSpacing_)),
         fixed(!(dMax > dMin)),
         slack(frontSet.slack + rearSet.slack),
+        interpolation(interpolationOf(e, frontSet, rearSet)),
         F(e.frontKnots_),
         R(e.rearKnots_),
         far(e.farKnots_) {}
 
   static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
 
+  static double interpolationOf(const InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet) {
+    double weights = 0.0;
+    for (const ExactSet* set : {&frontSet, &rearSet})
+      for (const double w : set->scoreWeights) weights += std::fabs(w);
+    return e.current_.reads.range.gap * e.current_.reads.maxSlope * weights;
+  }
+
   // A vertex the sweep sums near the best is compared on what its record reads: the sums' slack
   // covers how far apart the two may be, and spread what a read between knots may add.
   void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter, double spread = 0.0) {
-    if (score + (slack + spread) < (best.found ? best.score : floor)) return;
+    if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = engine.recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
@@ -1553,7 +1566,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           nearBest = added;
         }
       const double f = std::max(fb, fa);
-      if (fallsShort(rearMost, f + fs)) {
+      if (fallsShort(rearMost, f + std::min(fs, interpolation))) {
         moveOn(R, v.near, e, knotTol, ei);
         moveOn(far, v.far, s, knotTol, si);
         continue;
@@ -1614,7 +1627,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         }
         while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       }
-      if (fallsShort(rearMost, std::max(fb, fa) + fs)) {
+      if (fallsShort(rearMost, std::max(fb, fa) + std::min(fs, interpolation))) {
         moveOn(R, v.near, e, knotTol, ei);
         if (!fixed) moveOn(R, v.far, s, knotTol, si);
         continue;
@@ -1743,9 +1756,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   const ExactBest rearBest = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, -kInfinity);
   if (!rearBest.found) return best;
   // As BoundedSpacing::consider: compared on what the record reads.
+  const double interpolation = BoundedSpacing::interpolationOf(*this, front, rear);
   const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter,
                             double spread = 0.0) {
-    if (score + (slack + spread) < (best.found ? best.score : floor)) return;
+    if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
