@@ -1260,7 +1260,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
 
   static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
 
-  static double interpolationOf(const InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet) {
+  static double interpolationOf(const InfluenceLoaderEngine& e, const ExactSet& frontSet,
+                                const ExactSet& rearSet) {
     double weights = 0.0;
     for (const ExactSet* set : {&frontSet, &rearSet})
       for (const double w : set->scoreWeights) weights += std::fabs(w);
