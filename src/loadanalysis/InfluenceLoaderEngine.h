@@ -473,12 +473,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     if (frontAfter != best.frontAfter) return !frontAfter;
     return !rearAfter && best.rearAfter;
   }
-  // Whether a stretch of leads whose sums stay within bound may hold a placement that makes or
-  // ties best (or reaches floor) once recorded: a recorded score may stand above what the sweeps
-  // and the bounds sum for the same reads by their rounding, which margin covers.
-  static bool mayImprove(const ExactBest& best, double bound, double margin, double floor) {
-    if (bound + margin < floor) return false;
-    return !best.found || bound + margin >= best.score;
+  // Whether a stretch of leads from lo on whose scores stay within bound may hold a placement that
+  // comes before best. A bound holds for recorded scores too: it bounds each axle's read by the
+  // reads of the nodes within its reach, which a record reads or reads between, and its slack
+  // covers the rounding of any sum of them.
+  static bool mayImprove(const ExactBest& best, double bound, double lo, double floor) {
+    if (bound < floor) return false;
+    return !best.found || bound > best.score || (bound == best.score && lo < best.lead);
   }
   // Sweeps stretches of lead positions within [from, to], the highest bound first, leaving out
   // those that cannot hold a placement before best (which sweep(from, to) updates). A stretch is
@@ -487,7 +488,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // found on the way for its sweep.
   template <class Bound, class Sweep>
   void searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep, double from,
-                       double to, double floor, const ExactBest& best, double margin, double minWidth);
+                       double to, double floor, const ExactBest& best, double minWidth);
   std::vector<OpenStretch> singleHeap_;
   std::vector<OpenStretch> pairHeap_;
   std::vector<OpenStretch> rearHeap_;

@@ -1041,7 +1041,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
 template <class Bound, class Sweep>
 void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep,
                                             double from, double to, double floor, const ExactBest& best,
-                                            double margin, double minWidth) {
+                                            double minWidth) {
   // Best first: the stretch of leads with the highest bound is split, or swept when it holds few
   // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
   // swept. Of stretches with equal bounds the one that starts first comes out first (OpenStretch),
@@ -1051,19 +1051,19 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
   std::size_t count = 0;
   double part = 0.0;
   const double top = bound(from, to, count, part);
-  if (mayImprove(best, top, margin, floor)) heap.push_back({top, count, from, to, part});
+  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to, part});
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end());
     const OpenStretch s = heap.back();
     heap.pop_back();
-    if (!mayImprove(best, s.bound, margin, floor)) continue;
+    if (!mayImprove(best, s.bound, s.from, floor)) continue;
     const double mid = s.from + 0.5 * (s.to - s.from);
     if (s.count > loader_exact::kSweptCandidates && s.to - s.from > narrowest && mid > s.from && mid < s.to) {
       for (const auto& [lo, hi] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
         double p = 0.0;
         const double b = bound(lo, hi, k, p);
-        if (!mayImprove(best, b, margin, floor)) continue;
+        if (!mayImprove(best, b, lo, floor)) continue;
         heap.push_back({b, k, lo, hi, p});
         std::push_heap(heap.begin(), heap.end());
       }
@@ -1079,10 +1079,11 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
   LargePageVector<Knot>& knots = singleKnots_;
-  // A knot the sweep sums near the best is compared on what its record reads.
-  const double margin = set.slack;
+  // A knot that would come before the best is compared on what its record reads. The sweep sums
+  // a set's reads in axle order as its record does, so the two differ only where they read the
+  // line otherwise: a knot that does not come before the best as summed is passed over.
   const auto consider = [&](double score, double lead, bool after) {
-    if (score + margin < (best.found ? best.score : floor)) return;
+    if (!improves(best, score, lead, 0.0, after, false, floor)) return;
     const double recorded = recordedSetScore(set, lead, after);
     if (improves(best, recorded, lead, 0.0, after, false, floor))
       best = {true, recorded, lead, 0.0, after, false};
@@ -1093,7 +1094,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
         const double bound = scoreBound(set, a, b, &count) + set.slack;
         // The linear bound only where the plain one does not settle the stretch, and near the
         // leaves, where the stretch is narrow enough for it to tell.
-        if (!mayImprove(best, bound, margin, floor) || count > loader_exact::kLinearCandidates) return bound;
+        if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
         double start = 0.0;
         double rise = 0.0;
         linearBound(set, a, b, start, rise);
@@ -1107,7 +1108,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
           if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
         }
       },
-      lo, hi, floor, best, margin, 0.0);
+      lo, hi, floor, best, 0.0);
   return best;
 }
 
@@ -1212,6 +1213,11 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   const double dMax;
   const bool fixed;
   const double slack;
+  // How far a record may stand from the straight line between two knots it is read between: the
+  // rounding of its axles' positions (a few roundings of the line's largest coordinate, as the
+  // bounds allow) times the steepest slope of the line, for every axle. Where the knots rise less
+  // than that, their rise bounds it (spread).
+  const double interpolation;
   // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
   // (or all of the window, for a wide stretch) and at its far end.
   LargePageVector<Knot>& F;
@@ -1247,16 +1253,25 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         dMax(std::max(dMin, e.front_.length + e.maxSpacing_)),
         fixed(!(dMax > dMin)),
         slack(frontSet.slack + rearSet.slack),
+        interpolation(interpolationOf(e, frontSet, rearSet)),
         F(e.frontKnots_),
         R(e.rearKnots_),
         far(e.farKnots_) {}
 
   static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
 
+  static double interpolationOf(const InfluenceLoaderEngine& e, const ExactSet& frontSet,
+                                const ExactSet& rearSet) {
+    double weights = 0.0;
+    for (const ExactSet* set : {&frontSet, &rearSet})
+      for (const double w : set->scoreWeights) weights += std::fabs(w);
+    return e.current_.reads.range.gap * e.current_.reads.maxSlope * weights;
+  }
+
   // A vertex the sweep sums near the best is compared on what its record reads: the sums' slack
   // covers how far apart the two may be, and spread what a read between knots may add.
   void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter, double spread = 0.0) {
-    if (score + (slack + spread) < (best.found ? best.score : floor)) return;
+    if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = engine.recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
@@ -1316,11 +1331,11 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     if (frontOut != nullptr) *frontOut = frontPart;
     double rearCap = rearAnywhere;
     if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
-    if (!mayImprove(best, frontPart + rearCap + slack, slack, floor)) return frontPart + rearCap + slack;
+    if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
     const double rearPart = std::min(rearCap, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
     const double plain = frontPart + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
-    if (!mayImprove(best, plain + slack, slack, floor)) return plain + slack;
+    if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
     // The count only says whether the stretch is split (more than kSweptCandidates) and whether
     // the linear bounds are read (at most kLinearCandidates): past that the front set's alone
     // decides both.
@@ -1399,7 +1414,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     double lo = sweeping.first;
     double hi = sweeping.second;
     for (const OpenStretch& s : engine.pairHeap_) {
-      if (!mayImprove(best, s.bound, slack, floor)) continue;
+      if (!mayImprove(best, s.bound, s.from, floor)) continue;
       lo = std::min(lo, s.from);
       hi = std::max(hi, s.to);
     }
@@ -1552,7 +1567,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           nearBest = added;
         }
       const double f = std::max(fb, fa);
-      if (fallsShort(rearMost, f + fs)) {
+      if (fallsShort(rearMost, f + std::min(fs, interpolation))) {
         moveOn(R, v.near, e, knotTol, ei);
         moveOn(far, v.far, s, knotTol, si);
         continue;
@@ -1613,7 +1628,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         }
         while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       }
-      if (fallsShort(rearMost, std::max(fb, fa) + fs)) {
+      if (fallsShort(rearMost, std::max(fb, fa) + std::min(fs, interpolation))) {
         moveOn(R, v.near, e, knotTol, ei);
         if (!fixed) moveOn(R, v.far, s, knotTol, si);
         continue;
@@ -1654,7 +1669,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     // A stretch bounded before the rear set was swept whole may be settled now.
     if (allRearMade) {
       std::size_t count = 0;
-      if (!mayImprove(best, bound(lo, hi, count), slack, floor)) return;
+      if (!mayImprove(best, bound(lo, hi, count), lo, floor)) return;
     }
     F.clear();
     R.clear();
@@ -1717,7 +1732,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           return bound(lo, hi, count, &frontPart);
         },
         [this](double lo, double hi, double frontPart) { sweep(lo, hi, frontPart); }, from, to, floor, best,
-        slack, 0.0);
+        0.0);
     return best;
   }
 };
@@ -1742,9 +1757,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   const ExactBest rearBest = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, -kInfinity);
   if (!rearBest.found) return best;
   // As BoundedSpacing::consider: compared on what the record reads.
+  const double interpolation = BoundedSpacing::interpolationOf(*this, front, rear);
   const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter,
                             double spread = 0.0) {
-    if (score + (slack + spread) < (best.found ? best.score : floor)) return;
+    if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
@@ -1824,7 +1840,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
         std::max(behind.score, scoreBound(rear, covered, std::max(covered, p.hi - dMin), nullptr));
     const double bound = scoreBound(front, p.lo, p.hi, &count) + rearUpTo + slack;
     const double mid = p.lo + 0.5 * (p.hi - p.lo);
-    if (!mayImprove(best, bound, slack, floor)) {
+    if (!mayImprove(best, bound, p.lo, floor)) {
       const double upTo = p.hi - dMin - 2.0 * tol;
       if (upTo > covered) {
         const double needed = (best.found ? best.score : floor) - frontAll - slack;
