@@ -228,10 +228,9 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
     size.scratchInMemory = isMemoryFileSystem(FE_ResultScratch::directory());
   }
   // The live loads keep a place's influence lines (a point's six lines and their positions) while
-  // its vehicles are searched, and let them go when its searches end. With worker threads a place
-  // is held per worker: a result point, or a bent with both ends of its columns and the set the
-  // engine sums an end's columns into. On a single thread the searches keep every point's lines
-  // until the stage ends, and a bent's sum beside them.
+  // its vehicles are searched, and let them go when its searches end. A place is held per worker,
+  // or one at a time on a single thread: a result point, or a bent with both ends of its columns
+  // and the set the engine sums an end's columns into.
   double bentSets = 0.0;
   for (const auto& bent : bents_) {
     const SubstructureInput* in = bent->getBent();
@@ -241,12 +240,9 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
     bentSets = std::max(bentSets, 2.0 * searched + (searched > 1.0 ? 1.0 : 0.0));
   }
   const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
-  double lineSets = size.resultPoints + (bentSets > 2.0 ? 1.0 : 0.0);
-  if (workers > 0) {
-    const double held = static_cast<double>(workers);
-    lineSets = std::max(std::min(size.resultPoints, held),
-                        std::min(static_cast<double>(bents_.size()), held) * bentSets);
-  }
+  const double held = static_cast<double>(std::max(workers, 1u));
+  const double lineSets = std::max(std::min(size.resultPoints, held),
+                                   std::min(static_cast<double>(bents_.size()), held) * bentSets);
   size.lineCacheBytes = lineSets * influenceCases * 7.0 * kDouble;
   // One search runs per worker (one on a single thread), each over one point's lines at a time.
   if (plan.live && size.resultPoints > 0.0) {

@@ -73,9 +73,9 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
   EXPECT_EQ(size.equations, equations);
   EXPECT_EQ(size.solutionBytes, size.cases * size.equations * 8.0);
   // Each point's positions and six lines, one value per influence position, for the points
-  // searched at once: one per worker thread, every point on a single thread.
+  // searched at once: one per worker thread, one on a single thread.
   const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
-  const double held = workers == 0 ? 6.0 : std::min(6.0, static_cast<double>(workers));
+  const double held = std::min(6.0, std::max(1.0, static_cast<double>(workers)));
   EXPECT_GE(size.lineCacheBytes, held * influence * 7.0 * 8.0);
   // The later stages: per unit load (a bound on the influence positions) and per result point.
   EXPECT_GE(size.caseBytes, influence * SplineModel::kBytesPerUnitLoad);
@@ -109,11 +109,10 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
 }
 
 // The live searches let a point's lines go when its searches end: what is held at once is a point
-// per worker thread, or the column ends while the bents' reactions are searched, however many
-// points the spans have.
+// per worker thread (one on a single thread), or the column ends while the bents' reactions are
+// searched, however many points the spans have.
 TEST_F(AnalysisSizeTest, TheLinesCountOnlyThePointsSearchedAtOnce) {
-  const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
-  if (workers == 0) GTEST_SKIP() << "on a single thread every point's lines stay until the stage ends";
+  const unsigned workers = std::max(1u, OrderedWorkQueue::defaultWorkerCount());
   setLiveLoad(true);
   auto sizeWith = [&](int perSpan) { return modelWith(perSpan)->estimateAnalysisSize(); };
   const SplineModel::AnalysisSize few = sizeWith(2);
@@ -140,7 +139,7 @@ TEST_F(AnalysisSizeTest, TheLinesCountOnlyThePointsSearchedAtOnce) {
 // bent. What is counted follows the columns of one bent, not every column end of the bridge.
 TEST_F(AnalysisSizeTest, ABentsLinesCountBothEndsOfItsColumnsAndTheirSum) {
   setLiveLoad(true);
-  const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
+  const unsigned workers = std::max(1u, OrderedWorkQueue::defaultWorkerCount());
   const double w = static_cast<double>(workers);
   // More bents than workers, so that not every bent is held at once.
   const int most = static_cast<int>(workers) + 2;
@@ -179,24 +178,24 @@ TEST_F(AnalysisSizeTest, ABentsLinesCountBothEndsOfItsColumnsAndTheirSum) {
   // Lines of the span points only: one set per point held.
   const SplineModel::AnalysisSize spansOnly = sizeWith(1, false);
   ASSERT_EQ(spansOnly.resultPoints, 4.0);
-  const double spanSets = w > 0.0 ? std::min(4.0, w) : 4.0;
+  const double spanSets = std::min(4.0, w);
   const double perSet = spansOnly.lineCacheBytes / spanSets;
   const auto setsHeld = [&](const SplineModel::AnalysisSize& size) { return size.lineCacheBytes / perSet; };
 
   // One column: its two ends, nothing summed.
   const SplineModel::AnalysisSize one = sizeWith(1, true);
   ASSERT_EQ(one.resultPoints, 6.0);
-  EXPECT_DOUBLE_EQ(setsHeld(one), w > 0.0 ? std::max(std::min(6.0, w), 2.0) : 6.0);
+  EXPECT_DOUBLE_EQ(setsHeld(one), std::max(std::min(6.0, w), 2.0));
   // Five columns: ten ends and the sum of one end, held by the one worker on the bent.
   const SplineModel::AnalysisSize five = sizeWith(5, true);
   ASSERT_EQ(five.resultPoints, 14.0);
-  EXPECT_DOUBLE_EQ(setsHeld(five), w > 0.0 ? std::max(std::min(14.0, w), 11.0) : 15.0);
+  EXPECT_DOUBLE_EQ(setsHeld(five), std::max(std::min(14.0, w), 11.0));
   // Columns without result points have no ends to search.
   EXPECT_DOUBLE_EQ(setsHeld(sizeWith(5, false)), spanSets);
   // More bents than workers: a bent per worker, not every column end of the bridge.
   const SplineModel::AnalysisSize many = sizeWith(5, true, most);
   ASSERT_EQ(many.resultPoints, 4.0 + 10.0 * most);
-  EXPECT_DOUBLE_EQ(setsHeld(many), w > 0.0 ? 11.0 * w : many.resultPoints + 1.0);
+  EXPECT_DOUBLE_EQ(setsHeld(many), 11.0 * w);
 }
 
 TEST_F(AnalysisSizeTest, WithoutALimitOfItsOwnTheModelTakesAShareOfTheMachinesMemory) {
