@@ -282,7 +282,17 @@ TEST_F(FieldRuleRefusalTest, ASpringConnectionNamesItsSprings) {
        "the bottom connection of column \"Column 1\" is a spring connection (SPRING) that names no Stiffness.",
        "Stiffness", lineAfter(column, {"<ConnectionBottom", "<Stiffness"})},
   });
-  expectAnalysed({{"a spring on the side of no span", back},
+  // A hinge's spring without sets was refused as an unstable structure, naming no hinge.
+  const std::string hinged = withValue(withItemValue(text, "NumHinges", 'I', "1"), "DistanceInSpan", "50");
+  const std::string hingeSpring = replacedAfter(hinged, {"<Hinge1"}, "\"PIN\"", "\"SPRING\"");
+  expectRefusedAt(
+      {{"a hinge's spring without sets", hingeSpring, words,
+        "the connection of Hinge 1 of span \"Span 1\" is a spring connection (SPRING) that names no "
+        "TangentStiffness and no SkewStiffness.",
+        "TangentStiffness", lineAfter(hingeSpring, {"<Hinge1", "<TangentStiffness"})}});
+  expectAnalysed({{"the spring of a hinge the span does not hold",
+                   replacedAfter(text, {"<Hinge1"}, "\"PIN\"", "\"SPRING\"")},
+                  {"a spring on the side of no span", back},
                   {"a support on its translation spring alone", halfSprung},
                   {"a support on both its springs", fullySprung}});
 }
