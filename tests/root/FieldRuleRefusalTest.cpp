@@ -9,9 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "core/AppManager.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "model/FieldRules.h"
+#include "model/ReinfFlexRow.h"
+#include "model/ReinfShearStirrup.h"
 #include "root/BatchProgram.h"
+#include "root/DocumentFile.h"
+#include "root/RootParts.h"
+#include "sections/SteelMaterial.h"
 #include "support/ExampleEdits.h"
+#include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 
 #ifdef ORVALE_PROGRAM
@@ -420,6 +429,79 @@ TEST_F(FieldRuleRefusalTest, ASectionSizeFarPastAnyMemberIsNamed) {
       {"1e308 ft (line)", withValue(text, "Width", "1e308"),
        "See Width at line " + std::to_string(line) + "."},
   });
+}
+
+// The example with a row of top bars along Span 1 and a group of stirrups along Span 2, both of
+// a steel "Grade 60", as the program saves them.
+std::string withReinforcement() {
+  ProgramGuard program;
+  fillProgramContext(program.context());
+  AppManager manager;
+  loadDocument(manager, std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
+  auto steel = std::make_unique<SteelMaterial>();
+  steel->setName("Grade 60");
+  steel->compute();
+  SteelMaterial* grade60 = steel.get();
+  input.insertMaterial(std::move(steel), -1);
+  auto row = std::make_unique<ReinfFlexRow>();
+  row->setName("Top bars");
+  row->setSpan(input.getSpan(0));
+  row->setMaterial(grade60);
+  input.insertReinforcementFlexure(std::move(row), -1);
+  auto stirrups = std::make_unique<ReinfShearStirrup>();
+  stirrups->setName("Stirrups");
+  stirrups->setSpan(input.getSpan(1));
+  stirrups->setMaterial(0, grade60);
+  stirrups->setMaterial(1, grade60);
+  input.insertReinforcementShear(std::move(stirrups), -1);
+  const test_support::TempFile file("reinforced.orv");
+  saveDocument(manager, file.path());
+  return test_support::readText(file.path());
+}
+
+// A reinforcement group that would carry nothing (no bundles, no legs, no steel) or lie outside
+// the member was analysed as unreinforced; refused in the group dialog's words at its line, and
+// what the reading refuses names its entry and line.
+TEST_F(FieldRuleRefusalTest, AReinforcementGroupKeepsItsDialogsRules) {
+  const std::string text = withReinforcement();
+  ASSERT_THAT(text, HasSubstr("ClassName='ReinfFlexRow'"));
+  const std::string row = "flexural reinforcement \"Top bars\" has ";
+  const auto entryAfter = [](const std::string& document, const std::string& anchor, const std::string& key,
+                             int entry) {
+    const std::size_t at = document.find(anchor);
+    return lineOfEntry(document.substr(at), key, entry) + test_support::lineOf(document, anchor) - 1;
+  };
+  const auto editEntry = [](const std::string& document, const std::string& anchor, const std::string& key,
+                            int entry, const std::string& value) {
+    const std::size_t list = document.find("<" + key + " Type='_'", document.find(anchor));
+    const std::string open = "<_" + std::to_string(entry) + " Type='";
+    const std::size_t item = document.find(open, list);
+    const std::size_t begin = document.find('>', item) + 1;
+    const std::size_t end = document.find("</_" + std::to_string(entry) + ">", begin);
+    std::string result = document;
+    result.replace(begin, end - begin, " " + value + " ");
+    return result;
+  };
+  const std::string flexure = "ClassName='ReinfFlexRow'";
+  const std::string shear = "ClassName='ReinfShearStirrup'";
+  const std::string negativeCover = editEntry(text, flexure, "Covers", 2, "-0.1");
+  const std::string noLegs = editEntry(text, shear, "NumVertLegs", 2, "0");
+  expectRefusedAt({
+      {"a negative cover", negativeCover, "Cover is negative - Segment 1",
+       row + "-1.20 in at entry 2 of its Covers.", "entry 2 of Covers",
+       entryAfter(negativeCover, flexure, "Covers", 2)},
+      {"stirrups without legs", noLegs, "Number of shear legs must be positive - Segment 1",
+       "shear reinforcement \"Stirrups\" has 0 legs at entry 2 of its NumVertLegs.", "entry 2 of NumVertLegs",
+       entryAfter(noLegs, shear, "NumVertLegs", 2)},
+  });
+  const std::string noLength = editEntry(text, flexure, "Lengths", 2, "0");
+  expectRefused({
+      {"a segment of no length", noLength,
+       "\"Lengths\" holds a segment length that is not positive: entry 2 (0) at line " +
+           std::to_string(entryAfter(noLength, flexure, "Lengths", 2))},
+  });
+  expectAnalysed({{"the reinforced example", text}});
 }
 
 }  // namespace field_rule_refusal_test
