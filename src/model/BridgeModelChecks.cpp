@@ -216,9 +216,11 @@ std::string connectionSpringsProblem(const ConnectionHorz& connection, const std
   const std::string words = field_rules::horizontalSprings(
       connection.getConnectionType() == ConnectionHorz::SPRING, tangent != nullptr, skew != nullptr);
   if (words.empty()) return {};
-  return words + ": the " + what + " of " + owner +
-         " is a spring connection (SPRING) that names no TangentStiffness and no SkewStiffness." +
-         see("TangentStiffness");
+  const char* key = tangent == nullptr ? "TangentStiffness" : "SkewStiffness";
+  const std::string missing =
+      tangent == nullptr && skew == nullptr ? "TangentStiffness and no SkewStiffness" : std::string(key);
+  return words + ": the " + what + " of " + owner + " is a spring connection (SPRING) that names no " +
+         missing + "." + see(key);
 }
 
 // "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the

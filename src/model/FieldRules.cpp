@@ -80,7 +80,7 @@ std::string minAggregate(double size) {
 }
 
 std::string horizontalSprings(bool spring, bool tangent, bool skew) {
-  return spring && !tangent && !skew
+  return spring && !(tangent && skew)
              ? "Both translation and rotation springs must be defined prior to specifying a spring connection"
              : std::string();
 }

@@ -36,9 +36,9 @@ std::string maxLongSpacing(double spacing);
 std::string minAggregate(double size);
 
 // A spring connection takes its springs from the stiffness sets it names, which the pages offer
-// only once such sets exist: without any it would be analysed as a free end. A support's, bent's
-// or hinge's connection names a translation (TangentStiffness) and a rotation (SkewStiffness)
-// set, of which one alone leaves the other direction free; a column bottom one full set.
+// only once such sets exist: without them it would be analysed as a free end, or without the
+// missing spring. A support's, bent's or hinge's connection names a translation
+// (TangentStiffness) and a rotation (SkewStiffness) set; a column bottom one full set.
 std::string horizontalSprings(bool spring, bool tangent, bool skew);
 std::string verticalSpring(bool spring, bool stiffness);
 

@@ -61,8 +61,9 @@ TEST(FieldRules, EachRuleRefusesInItsDialogsWords) {
       {"aggregate -1", field_rules::minAggregate(-1.0), "Aggregate size must be positive"},
       {"springs none", field_rules::horizontalSprings(true, false, false),
        "Both translation and rotation springs must be defined prior to specifying a spring connection"},
-      // One set alone leaves the other direction free, as a spring of its own would.
-      {"springs one", field_rules::horizontalSprings(true, true, false), ""},
+      // One set alone would leave the other spring out.
+      {"springs one", field_rules::horizontalSprings(true, true, false),
+       "Both translation and rotation springs must be defined prior to specifying a spring connection"},
       {"springs both", field_rules::horizontalSprings(true, true, true), ""},
       {"no spring connection", field_rules::horizontalSprings(false, false, false), ""},
       {"column spring", field_rules::verticalSpring(true, false),

@@ -258,8 +258,8 @@ std::string replacedAfter(const std::string& text, const std::vector<std::string
 }
 
 // A spring connection takes its springs from the sets it names; without them it was analysed as a
-// free end. Refused in the words of the pages that offer a spring connection only once its sets
-// exist, at the line of the missing reference.
+// free end, and with one of two the other spring was left out. Refused in the words of the pages
+// that offer a spring connection only once its sets exist, at the line of the missing reference.
 TEST_F(FieldRuleRefusalTest, ASpringConnectionNamesItsSprings) {
   const std::string text = test_support::exampleText();
   const std::string abutment = "<_1 Type='O' ID='00000014' ClassName='Support'>";
@@ -299,10 +299,14 @@ TEST_F(FieldRuleRefusalTest, ASpringConnectionNamesItsSprings) {
         "the connection of Hinge 1 of span \"Span 1\" is a spring connection (SPRING) that names no "
         "TangentStiffness and no SkewStiffness.",
         "TangentStiffness", lineAfter(hingeSpring, {"<Hinge1", "<TangentStiffness"})}});
+  expectRefusedAt(
+      {{"a support's spring with a translation set alone", halfSprung, words,
+        "the connection ahead of support \"Abutment 1\" is a spring connection (SPRING) that names "
+        "no SkewStiffness.",
+        "SkewStiffness", lineAfter(halfSprung, {abutment, "<ConnectionAhed", "<SkewStiffness"})}});
   expectAnalysed({{"the spring of a hinge the span does not hold",
                    replacedAfter(text, {"<Hinge1"}, "\"PIN\"", "\"SPRING\"")},
                   {"a spring on the side of no span", back},
-                  {"a support on its translation spring alone", halfSprung},
                   {"a support on both its springs", fullySprung}});
 }
 
