@@ -104,8 +104,13 @@ void AppManager::clear() {
   graphManager_.reset();
   reportManager_.reset();
   commandHistory_.reset();
+  fieldLines_.clear();
   stage_ = AnalysisStage::pending;
   stopReason_.clear();
+}
+
+bool AppManager::isAsRead() const {
+  return commandHistory_ == nullptr || (!commandHistory_->canUndo() && !commandHistory_->canRedo());
 }
 
 void AppManager::afterLoad() {
@@ -228,6 +233,10 @@ void AppManager::persist(Persistence& persistence) {
     // file lacks keep those defaults.
     replaceUserUnits(userUnitSystem_);
     reset();
+    persistence.recordFieldLines(&fieldLines_);
+  } else {
+    // The lines were those of the file read; what is written now may stand elsewhere.
+    fieldLines_.clear();
   }
 
   persistence.transferObject("AppSettings", *settings_);

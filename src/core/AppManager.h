@@ -8,6 +8,7 @@
 #include "core/AppObject.h"
 #include "core/AppParts.h"
 #include "core/DocumentContext.h"
+#include "core/FieldLines.h"
 #include "core/ResultRouter.h"
 
 class AppAnalysis;
@@ -67,6 +68,14 @@ class AppManager : public AppObject {
   DocumentContext& context() { return context_; }
   const DocumentContext& context() const { return context_; }
 
+  // The line of the document file that the object's field was read from (see FieldLines), while
+  // the document is as it was read; 0 once anything has been done to it (an undone edit may have
+  // put other objects in place), after a save, and for what no file held.
+  template <class T>
+  int fieldLine(const T* object, const std::string& path) const {
+    return isAsRead() ? fieldLines_.lineOf(object, path) : 0;
+  }
+
   // Copies the unit choices into the user units; the user unit system is left alone.
   void setUnitsCfg(const UnitsCfg& units);
   // 0 SI, 1 US.
@@ -125,6 +134,7 @@ class AppManager : public AppObject {
     return *slot;
   }
 
+  bool isAsRead() const;
   void replaceUserUnits(int preset);
   void routeStructuralResults();
   AppAnalysis& analysis();
@@ -137,6 +147,7 @@ class AppManager : public AppObject {
   AppAnalysis* analysis_ = nullptr;
   // Declared before the parts, so it outlives them: their destructors may still reach it.
   DocumentContext context_{*this};
+  FieldLines fieldLines_;
   std::unique_ptr<ProgramVersion> programVersion_;
   std::unique_ptr<CommandHistory> commandHistory_;
   std::unique_ptr<AppSettings> settings_;

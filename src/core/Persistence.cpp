@@ -80,6 +80,7 @@ void Persistence::transferInt(const char* key, int& field, bool owned, Factory* 
     const auto value = PersistentDataItem::parseInt(text);
     if (!value) conversionError(key, text);
     field = *value;
+    reader_.noteFieldLine(key);
   } else {
     writer_.setOwned(owned);
     writer_.writeValue(PersistentDataItem::kInt, key, PersistentDataItem::intText(field));
@@ -93,6 +94,7 @@ void Persistence::transferReal(const char* key, double& field, bool owned, Facto
     const auto value = PersistentDataItem::parseReal(text);
     if (!value) conversionError(key, text);
     field = *value;
+    reader_.noteFieldLine(key);
   } else {
     writer_.setOwned(owned);
     writer_.writeValue(PersistentDataItem::kReal, key, PersistentDataItem::realText(field));
@@ -106,6 +108,7 @@ void Persistence::transferBool(const char* key, bool& field, bool owned, Factory
     const auto value = PersistentDataItem::parseBool(text);
     if (!value) conversionError(key, text);
     field = *value;
+    reader_.noteFieldLine(key);
   } else {
     writer_.setOwned(owned);
     writer_.writeValue(PersistentDataItem::kBool, key, PersistentDataItem::boolText(field));
@@ -119,6 +122,7 @@ void Persistence::transferChar(const char* key, char& field, bool owned, Factory
     const auto value = PersistentDataItem::parseChar(text);
     if (!value) conversionError(key, text);
     field = *value;
+    reader_.noteFieldLine(key);
   } else {
     writer_.setOwned(owned);
     writer_.writeValue(PersistentDataItem::kChar, key, PersistentDataItem::charText(field));
@@ -130,6 +134,7 @@ void Persistence::transferString(const char* key, std::string& field, bool owned
     std::string text;
     if (!readScalar(key, PersistentDataItem::kString, text, owned, factory)) return;
     field = std::move(text);
+    reader_.noteFieldLine(key);
   } else {
     writer_.setOwned(owned);
     writer_.writeValue(PersistentDataItem::kString, key, field);
@@ -147,12 +152,14 @@ void Persistence::transferWord(const char* key, std::string& field, std::initial
   for (const char* word : words) {
     if (text == word) {
       field = std::move(text);
+      reader_.noteFieldLine(key);
       return;
     }
   }
   for (const WordSpelling& spelling : spellings) {
     if (text == spelling.written) {
       field = spelling.word;
+      reader_.noteFieldLine(key);
       return;
     }
   }
@@ -177,6 +184,7 @@ void Persistence::transferLetter(const char* key, char& field, std::string_view 
   const std::size_t last = text.find_last_not_of(" \t\r\n");
   if (first != std::string::npos && first == last && letters.find(text[first]) != std::string_view::npos) {
     field = text[first];
+    reader_.noteFieldLine(key);
     return;
   }
   std::vector<std::string> known;

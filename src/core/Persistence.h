@@ -20,6 +20,7 @@
 #include "core/PersistentDataWriter.h"
 #include "core/PersistentObject.h"
 
+class FieldLines;
 class PersistenceVersionTable;
 class PersistentStorage;
 
@@ -91,6 +92,9 @@ class Persistence {
   // text must be exactly one of the letters, blanks around it allowed.
   void transferLetter(const char* key, char& field, std::string_view letters);
 
+  // While loading: from here on the line of every value read goes into the lines (see
+  // FieldLines); null stops it.
+  void recordFieldLines(FieldLines* lines) { reader_.recordFieldLines(lines); }
   // While loading: the line of the item read last (0 when none was), and whether the document
   // holds the key in the block being read.
   int lastLine() const;
@@ -127,7 +131,10 @@ class Persistence {
     int value = static_cast<int>(field);
     if (loading_) {
       reader_.setPointerMode(false, nullptr);
-      if (reader_.readEnum(key, value, mapping)) field = static_cast<E>(value);
+      if (reader_.readEnum(key, value, mapping)) {
+        field = static_cast<E>(value);
+        reader_.noteFieldLine(key);
+      }
     } else {
       writer_.setOwned(false);
       writer_.writeEnum(key, value, mapping);

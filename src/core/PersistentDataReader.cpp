@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EnumMapping.h"
+#include "core/FieldLines.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/PersistenceVersionTable.h"
@@ -71,6 +72,7 @@ void PersistentDataReader::clear() {
   acceptUnread_ = nullptr;
   wholeDocument_ = false;
   missingReference_.reset();
+  readingObjects_.clear();
   data_.reset();
 }
 
@@ -334,11 +336,51 @@ bool PersistentDataReader::readObject(const char* key, PersistentObject& object)
   if (!readItem(item, &object)) return false;
   const bool owned = owned_;
   PersistentObject::Factory* factory = factory_;
+  // A failed load goes on no further: the stack only needs to hold while it succeeds.
+  readingObjects_.emplace_back(dynamic_cast<const void*>(&object),
+                               blocks_.empty() ? std::string() : blocks_.back());
   object.persist(*context_);
+  readingObjects_.pop_back();
   owned_ = owned;
   factory_ = factory;
   popBlock();
   return true;
+}
+
+namespace {
+
+// The path of an item inside a block's path, without the dots around it and with each entry's
+// place without leading zeros ("CurveRadii._02" as "CurveRadii._2").
+std::string relativeFieldPath(const std::string& path, const std::string& block) {
+  std::string inside = path.substr(block.size());
+  if (!inside.empty() && inside.front() == '.') inside.erase(0, 1);
+  if (!inside.empty() && inside.back() == '.') inside.pop_back();
+  std::string shown;
+  shown.reserve(inside.size());
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    shown += inside[i];
+    const bool entryStart = inside[i] == '_' && (i == 0 || inside[i - 1] == '.');
+    if (!entryStart) continue;
+    // Zeros before another digit pad the place.
+    while (i + 2 < inside.size() && inside[i + 1] == '0' && inside[i + 2] >= '0' && inside[i + 2] <= '9') ++i;
+  }
+  return shown;
+}
+
+}  // namespace
+
+void PersistentDataReader::noteFieldLine(const char* key, int line) {
+  if (line == 0) line = lastLine_;
+  if (fieldLines_ == nullptr || readingObjects_.empty() || line <= 0) return;
+  const std::string path = makePath(key);
+  // The object that reads the value and the one around it, which hands copies of its parts out
+  // (a cable its paths).
+  const std::size_t from = readingObjects_.size() >= 2 ? readingObjects_.size() - 2 : 0;
+  for (std::size_t i = from; i < readingObjects_.size(); ++i) {
+    const auto& [object, block] = readingObjects_[i];
+    if (path.size() > block.size() && path.compare(0, block.size(), block) == 0)
+      fieldLines_->record(object, relativeFieldPath(path, block), line);
+  }
 }
 
 PersistentObject* PersistentDataReader::createObject(const char* key) {
@@ -367,6 +409,7 @@ void PersistentDataReader::queueReference(const char* key, void* slot,
   const auto own = index_.find(makePath(key));
   const int line = own != index_.end() ? own->second->getLine() : stored->getLine();
   referenceLines_[slot] = line;
+  noteFieldLine(key, line);
   if (stored->getAddress() != 0 && !stored->isReference())
     pending_[slot] = Pending{stored->getAddress(), makePath(key), line, std::move(assign)};
   else

@@ -16,6 +16,7 @@
 #include "core/PersistentObject.h"
 
 class EnumMapping;
+class FieldLines;
 class Persistence;
 class PersistenceVersionTable;
 class PersistentStorage;
@@ -102,6 +103,12 @@ class PersistentDataReader {
   // reference the object cannot do without stands in the document.
   static int lineOfReference(const void* slot);
   void keepUntilResolved(std::unique_ptr<PersistentObject> object) { kept_.push_back(std::move(object)); }
+  // From here on, the line of every value read goes into the lines (see FieldLines) under the
+  // object reading it and the one around that; null stops it.
+  void recordFieldLines(FieldLines* lines) { fieldLines_ = lines; }
+  // Records the line of the key's value (that of the item read last where none is given), when
+  // lines are recorded.
+  void noteFieldLine(const char* key, int line = 0);
 
   // Holds the rest of this load to what a whole document must be: an object block read into an
   // object names that object's class (when it names one); a container holds an entry for every
@@ -181,4 +188,7 @@ class PersistentDataReader {
     std::string message;
   };
   std::optional<MissingReference> missingReference_;
+  FieldLines* fieldLines_ = nullptr;
+  // The objects being read, innermost last, each with the path of its block.
+  std::vector<std::pair<const void*, std::string>> readingObjects_;
 };

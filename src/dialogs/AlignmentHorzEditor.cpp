@@ -5,6 +5,7 @@
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "units/ArchiBearing.h"
 
 using alignment_form::bridgeLineDistances, alignment_form::firstFailure, alignment_form::lengthText,
@@ -124,17 +125,15 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
       return alignment_form::readLength(working.secondCoordinate, value);
     case kBeginStationId:
       if (std::string error = readStation(working.beginStation, station); !error.empty()) return error;
-      if (station.getStationValue() < reference) return "Bridge begin station is less than reference station";
-      return {};
+      return field_rules::beginStation(station.getStationValue(), reference);
     case kCurveStationId:
       if (std::string error = readStation(curveBC, station); !error.empty()) return error;
-      if (curveCount() > 0 && station.getStationValue() < reference)
-        return "Curve begin station is less than reference station";
-      return {};
+      return curveCount() > 0 ? field_rules::curveStation(station.getStationValue(), reference)
+                              : std::string();
     case kCurveRadiusId:
       if (std::string error = alignment_form::readLength(curveRadius, value); !error.empty()) return error;
-      if (value < 0.0) return "Curve radius is negative";
-      return {};
+      // The field shows 0 while there is no curve to give a radius to.
+      return curveCount() > 0 ? field_rules::curveRadius(value) : std::string();
     case kCurveBearingId:
       return readBearing(curveBearing);
     case kOffsetAId:
@@ -201,20 +200,19 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
   ArchiStation offsetStationA, offsetStationB;
   if (std::string error = readStation(shown.offsetStationA, offsetStationA); !error.empty()) return error;
   if (shown.offsetStationA == was.offsetStationA) offsetStationA = base_.getOffsetStationA();
-  if (offsetType == 'V' && offsetStationA.getStationValue() < reference.getStationValue())
-    return "Offset A station is less than reference station";
   if (std::string error = readStation(shown.offsetStationB, offsetStationB); !error.empty()) return error;
   if (shown.offsetStationB == was.offsetStationB) offsetStationB = base_.getOffsetStationB();
-  if (offsetType == 'V') {
-    if (offsetStationB.getStationValue() < reference.getStationValue())
-      return "Offset B station is less than reference station";
-    if (offsetStationB.getStationValue() == offsetStationA.getStationValue())
-      return "Variable offset stations must be different";
-  }
+  if (std::string error =
+          field_rules::offsetStations(offsetType, offsetStationA.getStationValue(),
+                                      offsetStationB.getStationValue(), reference.getStationValue());
+      !error.empty())
+    return error;
   if (std::string error = readStation(shown.beginStation, beginStation); !error.empty()) return error;
   if (shown.beginStation == was.beginStation) beginStation = loadedBegin_;
-  if (beginStation.getStationValue() < reference.getStationValue())
-    return "Bridge begin station is less than reference station";
+  if (std::string error =
+          field_rules::beginStation(beginStation.getStationValue(), reference.getStationValue());
+      !error.empty())
+    return error;
 
   alignment = base_;
   alignment.setReferenceBearing(bearing);
@@ -237,7 +235,7 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
     double radius = 0.0;
     if (std::string error = alignment_form::readLength(curve.radius, radius); !error.empty()) return error;
     if (sameCurves && curve.radius == was.curves[k].radius) radius = base_.getCurveRadius(stored);
-    if (radius < 0.0) return "Curve radius is negative";
+    if (std::string error = field_rules::curveRadius(radius); !error.empty()) return error;
     ArchiBearing end;
     end.setBearing(curve.bearing);
     if (!end.isValid()) return end.getErrorString();

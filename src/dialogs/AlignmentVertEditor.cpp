@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 
 using alignment_form::bridgeLineDistances, alignment_form::firstFailure, alignment_form::lengthText,
     alignment_form::newCurveStation, alignment_form::Preview, alignment_form::readStation,
@@ -64,18 +65,15 @@ std::string AlignmentVertEditor::checkField(int controlId) const {
       return {};
     case kBeginStationId:
       if (std::string error = readStation(working.beginStation, station); !error.empty()) return error;
-      if (station.getStationValue() < reference.getStationValue())
-        return "Bridge begin station is less than reference station";
-      return {};
+      return field_rules::beginStation(station.getStationValue(), reference.getStationValue());
     case kCurveStationId:
       if (std::string error = readStation(curveBC, station); !error.empty()) return error;
-      if (curveCount() > 0 && station.getStationValue() < reference.getStationValue())
-        return "Curve begin station is less than reference station";
-      return {};
+      return curveCount() > 0
+                 ? field_rules::curveStation(station.getStationValue(), reference.getStationValue())
+                 : std::string();
     case kCurveLengthId:
       if (std::string error = alignment_form::readLength(curveLength, value); !error.empty()) return error;
-      if (value < 0.0) return "Curve length is negative";
-      return {};
+      return curveCount() > 0 ? field_rules::curveLength(value) : std::string();
     case kCurveSlopeId:
       if (!trim(curveSlope).empty() && !readSlope(curveSlope)) return "Slope must be a valid number";
       return {};
@@ -105,8 +103,10 @@ std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVe
   if (shown.slope == was.slope) slope = base_.getRefSlope();
   if (std::string error = readStation(shown.beginStation, beginStation); !error.empty()) return error;
   if (shown.beginStation == was.beginStation) beginStation = loadedBegin_;
-  if (beginStation.getStationValue() < reference.getStationValue())
-    return "Bridge begin station is less than reference station";
+  if (std::string error =
+          field_rules::beginStation(beginStation.getStationValue(), reference.getStationValue());
+      !error.empty())
+    return error;
 
   alignment = base_;
   alignment.setReferenceStation(reference);
@@ -128,7 +128,7 @@ std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVe
     double length = 0.0;
     if (std::string error = alignment_form::readLength(curve.length, length); !error.empty()) return error;
     if (sameCurves && curve.length == was.curves[k].length) length = base_.getCurveLength(stored);
-    if (length < 0.0) return "Curve length is negative";
+    if (std::string error = field_rules::curveLength(length); !error.empty()) return error;
     std::optional<double> endSlope = readSlope(curve.endSlope);
     if (!endSlope) return "Curve slope must be a valid number";
     if (sameCurves && curve.endSlope == was.curves[k].endSlope) endSlope = base_.getCurveEndSlope(stored);

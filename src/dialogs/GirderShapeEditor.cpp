@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/TextUtils.h"
+#include "model/FieldRules.h"
 #include "sections/GirderShape.h"
 #include "sheets/DlpBoxExterior.h"
 #include "sheets/DlpBoxFillet.h"
@@ -33,17 +34,6 @@ std::string numbered(const char* format, int a) {
 std::string numbered(const std::string& before, int a, const std::string& middle, int b,
                      const std::string& after) {
   return before + std::to_string(a) + middle + std::to_string(b) + after;
-}
-
-// One side of an overhang: absent (all 0) or a positive width and inside
-// thickness.
-bool overhangComplete(double width, double inside, double outside) {
-  const bool none = width == 0.0 && inside == 0.0 && outside == 0.0;
-  return none || (width > 0.0 && inside > 0.0 && outside >= 0.0);
-}
-
-bool filletComplete(double width, double depth) {
-  return (width == 0.0 && depth == 0.0) || (width > 0.0 && depth > 0.0);
 }
 
 }  // namespace
@@ -89,19 +79,23 @@ std::string GirderShapeEditor::buildShape(BaseShape& target) const {
   const double fbw = v(kGirderBottomFilletWidth), fbd = v(kGirderBottomFilletDepth);
   const int n = r.webCount;
 
-  // These answer before any web height is divided by, so a zero height never
-  // makes a number.
-  if (ts + bs >= D) return "Top + bottom slab too great for box depth";
-  if (ts + bs + ftd + fbd >= D) return "Top + bottom fillet depth won't fit within cell";
-  if (wL + sL + wR + sR > W) return "Overhang and slant dimensions exceed box width";
-  if (iL >= D) return "Left Overhang Inside Thickness exceeds box depth";
-  if (iL < oL) return "Left Overhang Outside Thickness exceeds Inside Thickness";
-  if (!overhangComplete(wL, iL, oL)) return "Left overhang dimensions must 0 or positive";
-  if (iR >= D) return "Right Overhang Inside Thickness exceeds box depth";
-  if (iR < oR) return "Right Overhang Outside Thickness exceeds Inside Thickness";
-  if (!overhangComplete(wR, iR, oR)) return "Right overhang dimensions must 0 or positive";
-  if (!filletComplete(ftw, ftd)) return "Top fillet dimensions must be both 0 or both positive";
-  if (!filletComplete(fbw, fbd)) return "Bottom fillet dimensions must be both 0 or both positive";
+  // The outline's own rule, which a document's girder keeps too.
+  {
+    const std::unique_ptr<BaseShape> outline = makeShape();
+    auto& o = static_cast<GirderShape&>(*outline);
+    o.setWidth(W);
+    o.setDepth(D);
+    o.setSlabThick(0, ts);
+    o.setSlabThick(1, bs);
+    o.setOverhang(0, wL, iL, oL);
+    o.setOverhang(1, wR, iR, oR);
+    o.setSlantDimension(0, sL);
+    o.setSlantDimension(1, sR);
+    o.setFillet(0, ftw, ftd);
+    o.setFillet(1, fbw, fbd);
+    if (const field_rules::Refusal refusal = field_rules::girderOutline(o); !refusal.empty())
+      return refusal.words;
+  }
 
   const double hL = wL > 0.0 ? D - iL : D;
   const double hR = wR > 0.0 ? D - iR : D;

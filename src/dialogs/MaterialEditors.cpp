@@ -2,6 +2,7 @@
 
 #include "core/DocumentContext.h"
 #include "core/TextUtils.h"
+#include "model/FieldRules.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
@@ -186,7 +187,8 @@ std::string MaterialEditor::exchangeShear() const {
 std::string MaterialEditor::exchangePoisson() const {
   // Trailing text is accepted here, as strtod reads it.
   const double ratio = readReal(boundTexts[kPoisson]);
-  return ratio > 0.0 && ratio <= 1.0 ? "OK" : "Poisson's ratio must be between 0+ and 1";
+  const std::string problem = field_rules::poissonsRatio(ratio);
+  return problem.empty() ? "OK" : problem;
 }
 
 std::string MaterialEditor::exchangeCoefficient() const {

@@ -10,6 +10,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "model/ParabolicPathCheck.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
@@ -519,8 +520,8 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
     for (int i = 0; i < count(); ++i)
       if (i != currentCable && cable(i).getDesignForPjack() && frameOfCable(cable(i)) == working.frame)
         return "P-jack is already being designed for " + cable(i).getName() + " in this frame";
-  } else if (read.pjack.value <= 0.0) {
-    return "P-jack must be positive";
+  } else if (std::string problem = field_rules::pjack(read.pjack.value, false); !problem.empty()) {
+    return problem;
   }
   // Analyze's bound of the losses applied, in its words.
   if (read.applyUserLoss.value)

@@ -1,6 +1,7 @@
 #include "dialogs/ReinfRowEditor.h"
 
 #include "dialogs/ReinfTexts.h"
+#include "model/FieldRules.h"
 #include "model/ReinforcementPath.h"
 #include "sections/ReinfBundle.h"
 #include "units/UnitConverter.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr UnitKey kSectionKey = unit_key::kMinorLength;
-constexpr const char* kStartSuffix = " - Start of Rebar Group";
 
 }  // namespace
 
@@ -199,37 +199,23 @@ std::string ReinfRowEditor::collectGroup(ReinfFlexRow& result) const {
   if (!error.empty()) return error;
 
   const int entries = entryCount();
-  int bundles = numberOfBundles;
   std::vector<ReinfEntryValues> values(static_cast<std::size_t>(entries));
+  std::vector<field_rules::ReinfEntry> rule(static_cast<std::size_t>(entries));
   for (int i = 0; i < entries; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const std::string suffix = i == 0 ? std::string(kStartSuffix) : " - Segment " + intToString(i);
     ReinfEntryValues& entry = values[k];
     const std::string problem = parseEntryTexts({{working_.lengths[k], unit_key::kMajorLength, &entry.length},
                                                  {working_.covers[k], kSectionKey, &entry.cover},
                                                  {working_.spacings[k], kSectionKey, &entry.spacing},
                                                  {working_.widths[k], kSectionKey, &entry.width},
                                                  {working_.offsets[k], kSectionKey, &entry.offset}});
-    if (!problem.empty()) return problem + suffix;
-    if (i > 0 && entry.length <= 0.0) return "Segment length must be positive" + suffix;
-    if (entry.cover < 0.0) return "Cover is negative" + suffix;
-    if (entry.spacing < 0.0) return "Spacing is negative" + suffix;
-    if (entry.width < 0.0) return "Pattern width is negative" + suffix;
-    const std::string& code = working_.layouts[k];
-    if (i == 0) {
-      if (code == "N" && bundles > 1 && entry.width <= 0.0)
-        return "Pattern width must be positive when there is more than 1 bundle" + suffix;
-      // The count the row itself will derive, with its tolerance for exact multiples.
-      if (code == "S")
-        bundles =
-            entry.width > 0.0 && entry.spacing > 0.0 ? countWholeSpacings(entry.width, entry.spacing) + 1 : 1;
-    } else if (bundles > 1) {
-      if (code == "S" && entry.spacing <= 0.0)
-        return "Spacing must be positive when there is more than 1 bundle" + suffix;
-      if (code == "W" && entry.width <= 0.0)
-        return "Patter width must be positive when there is more than 1 bundle" + suffix;
-    }
+    if (!problem.empty()) return problem + field_rules::entrySuffix(i, field_rules::kRowStartSuffix);
+    rule[k] = {entry.length, entry.cover, entry.spacing, entry.width, working_.layouts[k]};
   }
+  // The rule a document's rows keep too.
+  if (const field_rules::EntryRefusal refusal = field_rules::reinfRowEntries(rule, numberOfBundles);
+      !refusal.empty())
+    return refusal.words;
 
   ReinfBundle bundle;
   bundle.setBundleType(bundleType);

@@ -1,6 +1,7 @@
 #include "dialogs/ReinfStirrupEditor.h"
 
 #include "dialogs/ReinfTexts.h"
+#include "model/FieldRules.h"
 #include "sections/ReinfBundle.h"
 #include "units/UnitConverter.h"
 #include "units/UnitKeys.h"
@@ -122,14 +123,16 @@ std::string ReinfStirrupEditor::collectGroup(ReinfShearStirrup& result) const {
                          {working_.spacings[k], kSpacingKey, &values[k].spacing}});
     if (!problem.empty()) return problem + suffix;
     if (i == 0) continue;
-    const std::string& barType = working_.barTypes[k];
-    if (working_.materials[k] == nullptr) return "Invalid steel material" + suffix;
-    if (barType != "A" && barType != "B") return "Invalid bar type" + suffix;
-    if (working_.barSizes[k] <= 0) return "Invalid bar size" + suffix;
-    if (areas[k] <= 0.0) return "Bar area must be positive" + suffix;
-    if (working_.legs[k] <= 0) return "Number of shear legs must be positive" + suffix;
-    if (values[k].length <= 0.0) return "Segment length must be positive" + suffix;
-    if (values[k].spacing <= 0.0) return "Spacing must be positive" + suffix;
+    // The rule a document's stirrups keep too.
+    const field_rules::StirrupSegment segment{working_.materials[k] != nullptr,
+                                              working_.barTypes[k],
+                                              working_.barSizes[k],
+                                              areas[k],
+                                              working_.legs[k],
+                                              values[k].length,
+                                              values[k].spacing};
+    if (const field_rules::EntryRefusal refusal = field_rules::stirrupSegment(segment, i); !refusal.empty())
+      return refusal.words;
   }
 
   result.setName(trim(nameText));

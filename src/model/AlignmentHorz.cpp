@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/FieldLines.h"
 #include "core/Math.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/PersistentDataItem.h"
+#include "model/ReferenceLines.h"
 
 namespace {
 
@@ -465,10 +467,16 @@ void AlignmentHorz::persist(Persistence& persistence) {
   bearingOf("ReferenceBearing", referenceBearing_);
   for (const ArchiBearing& bearing : curveBearings_) bearingOf("CurveBearings", bearing);
   // Any letter but 'R' would turn the curve left.
-  for (const char direction : curveRadiusDirs_)
-    if (direction != 'L' && direction != 'R')
-      throw PersistenceException("the value of CurveRadiusDirs is not a known word (\"" +
-                                 PersistentDataItem::charText(direction) +
-                                 "\"); the words known are \"L\", \"R\"");
+  for (std::size_t i = 0; i < curveRadiusDirs_.size(); ++i) {
+    const char direction = curveRadiusDirs_[i];
+    if (direction == 'L' || direction == 'R') continue;
+    const std::string entry = "entry " + std::to_string(i + 1) + " of CurveRadiusDirs";
+    const std::string at = atFieldLine(this, FieldLines::entry("CurveRadiusDirs", i));
+    // An entry the list lacks leaves no letter at all, which is no text the document holds.
+    if (at.empty()) throw PersistenceException(entry + " holds no letter; the words known are \"L\", \"R\"");
+    throw PersistenceException("the value of CurveRadiusDirs is not a known word (\"" +
+                               PersistentDataItem::charText(direction) + "\") at " + entry + at +
+                               "; the words known are \"L\", \"R\"");
+  }
   compute();
 }

@@ -482,9 +482,15 @@ void BridgeConnectivity::checkLoaded() const {
     for (int start = 0; start < spans; ++start) {
       const Span* span = input_->getSpan(start);
       for (int steps = 0; span; ++steps) {
+        const std::size_t at = static_cast<std::size_t>(input_->getSpanIndex(span));
+        // Named where the walk has gone round once: the entry that leads back into the circle.
         if (steps > spans)
-          refuse(links == &spanBackOfSpan_ ? "SpanBackOfSpan" : "SpanAhedOfSpan", "runs round in a circle");
-        span = (*links)[static_cast<std::size_t>(input_->getSpanIndex(span))];
+          refuse(links == &spanBackOfSpan_ ? "SpanBackOfSpan" : "SpanAhedOfSpan",
+                 "runs round in a circle: the entry of span " + quotedName(span) +
+                     atReferenceLine(&(*links)[at]) + " names span " +
+                     ((*links)[at] ? quotedName((*links)[at]) : std::string("none")) +
+                     ", which leads back to it");
+        span = (*links)[at];
       }
     }
   }

@@ -9,21 +9,30 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/GeneralFormat.h"
 #include "core/TextUtils.h"
+#include "model/AlignmentHorz.h"
+#include "model/AlignmentVert.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/ColumnType.h"
+#include "model/ConnectionHorz.h"
+#include "model/ConnectionVert.h"
+#include "model/FieldRules.h"
 #include "model/GeneralData.h"
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
+#include "model/ReinfFlexRow.h"
+#include "model/ReinfShearStirrup.h"
 #include "model/Span.h"
 #include "model/SpanHinge.h"
 #include "model/Stiffness.h"
@@ -33,6 +42,7 @@
 #include "sections/ConcreteMaterial.h"
 #include "sections/GirderShape.h"
 #include "sections/PrestressMaterial.h"
+#include "sections/ReinfBundle.h"
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
 #include "units/ArchiBearing.h"
@@ -93,11 +103,8 @@ constexpr double kMostCoordinateFt = 1.0e9;
 // Grades of the vertical alignment, either sign, as rise over run: the steepest roads climb about
 // a third; ten is a cliff.
 constexpr double kMostGrade = 10.0;
-// General data sizes, in feet: post-tensioning ducts are a few inches wide, the longitudinal
-// bars of a web some inches to a few feet apart, aggregates at most some inches.
-constexpr double kMostDuctDiameterFt = 10.0;
-constexpr double kMostBarSpacingFt = 100.0;
-constexpr double kMostAggregateFt = 1.0;
+// Outline sizes of a section, in feet: the widest decks are some hundreds of feet wide.
+constexpr double kMostSectionSizeFt = 1000.0;
 // Offset of the bridge line from its horizontal alignment, either sign, in feet: a line is drawn
 // beside its alignment some tens or hundreds of feet from it (a ramp leaving its road); two miles
 // off it follows another road.
@@ -105,6 +112,60 @@ constexpr double kMostAlignmentOffsetFt = 1.0e4;
 
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
+}
+
+// The object whose fields are being checked, and the path inside it of the part that holds them
+// ("CablePaths._2" for a cable's second path), so that a refusal can say on which line of the
+// document the field stands.
+struct CheckedObject {
+  const void* object = nullptr;
+  std::string part;
+};
+CheckedObject checked;
+
+// Makes the object the one checked while it lives.
+class Checking {
+ public:
+  template <class T>
+  explicit Checking(const T* object, std::string part = {}) : saved_(checked) {
+    checked.object = object ? dynamic_cast<const void*>(object) : nullptr;
+    checked.part = std::move(part);
+  }
+  ~Checking() { checked = saved_; }
+  Checking(const Checking&) = delete;
+  Checking& operator=(const Checking&) = delete;
+
+ private:
+  CheckedObject saved_;
+};
+
+// " See <key> at line <n>." for the field of the object checked, while the document is as it was
+// read from a file; empty otherwise.
+std::string see(const std::string& key) {
+  const AppManager* document = documentContext().document();
+  if (document == nullptr || checked.object == nullptr) return {};
+  const int line = document->fieldLine(checked.object, checked.part.empty() ? key : checked.part + "." + key);
+  return line > 0 ? " See " + key + " at line " + std::to_string(line) + "." : std::string();
+}
+
+// " See <shown> at line <n>." for the field at the path inside the object (read as a whole).
+std::string seeIn(const void* object, const std::string& path, const std::string& shown) {
+  const AppManager* document = documentContext().document();
+  if (document == nullptr || object == nullptr) return {};
+  const int line = document->fieldLine(object, path);
+  return line > 0 ? " See " + shown + " at line " + std::to_string(line) + "." : std::string();
+}
+
+// The same for the field at the path inside the object checked.
+std::string seeAs(const std::string& path, const std::string& shown) {
+  return seeIn(checked.object, checked.part.empty() ? path : checked.part + "." + path, shown);
+}
+
+// A refusal in the words of the dialog that edits the field: "<words>: the <what> (<Key>) of
+// <owner> is <value>.", and where the document holds it.
+std::string refusedAs(const std::string& words, const std::string& what, const char* key,
+                      const std::string& owner, const std::string& shown) {
+  return words + ": the " + what + " (" + key + ") of " + owner + " is " + shown + "." + see(key);
 }
 
 std::string valueText(double value, UnitKey quantity) {
@@ -124,9 +185,9 @@ std::string lengthText(double value) {
 // "The <what> (<Key>) of <owner> must be positive; it is <value>", or empty when it is.
 std::string positive(double value, const std::string& what, const char* key, const std::string& owner,
                      UnitKey quantity) {
-  if (value > 0.0 && std::isfinite(value)) return {};
+  if (field_rules::isPositive(value)) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be positive; it is " +
-         valueText(value, quantity) + ".";
+         valueText(value, quantity) + "." + see(key);
 }
 
 // The dialogs keep skew angles and column rotations within a quarter turn either way.
@@ -135,7 +196,7 @@ std::string quarterTurn(double angle, const std::string& what, const char* key, 
   const double degrees = unitConverter.fromInternalSymbol(angle, "deg");
   if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
-         valueText(angle, unit_key::kAngle) + ".";
+         valueText(angle, unit_key::kAngle) + "." + see(key);
 }
 
 // A skew given by bearing turns the member by the bearing's azimuth, which a text that is no
@@ -146,12 +207,31 @@ std::string skewBearingProblem(const ArchiBearing& bearing, const std::string& o
          "\" (" + bearing.getErrorString() + ").";
 }
 
+// A spring connection without the springs it names: the pages' words, the connection and the
+// missing set, at the line of its reference.
+std::string connectionSpringsProblem(const ConnectionHorz& connection, const std::string& what,
+                                     const std::string& owner) {
+  const Stiffness* tangent = connection.getTangentSpring();
+  const Stiffness* skew = connection.getSkewSpring();
+  const std::string words = field_rules::horizontalSprings(
+      connection.getConnectionType() == ConnectionHorz::SPRING, tangent != nullptr, skew != nullptr);
+  if (words.empty()) return {};
+  const char* key = tangent == nullptr ? "TangentStiffness" : "SkewStiffness";
+  const std::string missing =
+      tangent == nullptr && skew == nullptr ? "TangentStiffness and no SkewStiffness" : std::string(key);
+  return words + ": the " + what + " of " + owner + " is a spring connection (SPRING) that names no " +
+         missing + "." + see(key);
+}
+
 // "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the
 // rule. A value that is not finite never keeps it.
 std::string bounded(bool keeps, double value, const std::string& what, const char* key, const std::string& owner,
                     const std::string& rule, const std::string& shown) {
+  if (field_rules::isSubnormal(value))
+    return field_rules::subnormal("The " + what + " (" + key + ") of " + owner) + "; it is " + shown + "." +
+           see(key);
   if (keeps && std::isfinite(value)) return {};
-  return "The " + what + " (" + key + ") of " + owner + " must " + rule + "; it is " + shown + ".";
+  return "The " + what + " (" + key + ") of " + owner + " must " + rule + "; it is " + shown + "." + see(key);
 }
 
 std::string notNegative(double value, const std::string& what, const char* key, const std::string& owner,
@@ -381,6 +461,39 @@ std::string strandProblem(const std::vector<BaseMaterial*>& materials, const std
   return {};
 }
 
+// The points a column type places along its columns, as its pages keep them: each list's entry
+// at fault, and where the document holds it.
+std::string columnTypeDistancesProblem(const ColumnType& type, const std::string& owner) {
+  const Checking atType(&type);
+  const auto refused = [&](const field_rules::EntryRefusal& refusal, double value) {
+    const std::string place = std::to_string(refusal.entry + 1) + " of ";
+    return refusal.words + ": " + owner + " has " + numberText(value) + " at entry " + place + "its " +
+           refusal.key + "." +
+           seeAs(FieldLines::entry(refusal.key, static_cast<std::size_t>(refusal.entry)),
+                 "entry " + place + refusal.key);
+  };
+  const struct {
+    const char* key;
+    std::vector<double> distances;
+  } own[] = {{"NodeDistances", type.getNodeDistances()}, {"ResultDistances", type.getResultDistances()}};
+  for (const auto& list : own)
+    if (const field_rules::EntryRefusal refusal = field_rules::userDistances(list.distances, list.key);
+        !refusal.empty())
+      return refused(refusal, list.distances[static_cast<std::size_t>(refusal.entry)]);
+  const struct {
+    const char* key;
+    const char* words;
+    std::vector<double> distances;
+  } changes[] = {{"SectionDistances", "Section change distance is negative", type.getSectionDistances()},
+                 {"MaterialDistances", "Material change distance is negative", type.getMaterialDistances()}};
+  for (const auto& list : changes)
+    if (const field_rules::EntryRefusal refusal =
+            field_rules::changeDistances(list.distances, list.key, list.words);
+        !refusal.empty())
+      return refused(refusal, list.distances[static_cast<std::size_t>(refusal.entry)]);
+  return {};
+}
+
 std::string spanProblem(const Span& span) {
   const std::string owner = "span " + quoted(span.getName());
   const double length = span.getLength();
@@ -428,6 +541,7 @@ std::string spanProblem(const Span& span) {
   for (int n = 1; n <= hinges && n <= 2; ++n) {
     const SpanHinge* hinge = span.getHinge(n);
     if (hinge == nullptr) continue;
+    const Checking atHinge(hinge);
     const double distance = hinge->getDistanceInSpan();
     const std::string name = "Hinge " + std::to_string(n) + " of " + owner;
     if (!(distance >= 0.0 && distance <= length))
@@ -454,6 +568,12 @@ std::string spanProblem(const Span& span) {
     if (hinge->getSkewType() == SpanHinge::BEARING)
       if (std::string problem = skewBearingProblem(hinge->getSkewBearing(), name); !problem.empty())
         return problem;
+    {
+      const Checking atConnection(hinge, "Connection");
+      if (std::string problem = connectionSpringsProblem(hinge->getConnection(), "connection", name);
+          !problem.empty())
+        return problem;
+    }
     previous = distance;
   }
   return {};
@@ -475,14 +595,55 @@ std::vector<std::pair<const char*, double>> shapeSizes(const BaseShape& shape) {
   return {};
 }
 
+// A girder's size by its key, as the outline's rule names it.
+double girderSize(const GirderShape& g, const std::string& key) {
+  const std::pair<const char*, double> sizes[] = {
+      {"Width", g.getWidth()},
+      {"Depth", g.getDepth()},
+      {"TopSlabThick", g.getSlabThick(0)},
+      {"BottomSlabThick", g.getSlabThick(1)},
+      {"LeftOverhangWidth", g.getOverhangWidth(0)},
+      {"LeftOverhangInsideThick", g.getOverhangInsideThick(0)},
+      {"LeftOverhangOutsideThick", g.getOverhangOutsideThick(0)},
+      {"RightOverhangWidth", g.getOverhangWidth(1)},
+      {"RightOverhangInsideThick", g.getOverhangInsideThick(1)},
+      {"RightOverhangOutsideThick", g.getOverhangOutsideThick(1)},
+      {"TopFilletWidth", g.getFilletWidth(0)},
+      {"TopFilletDepth", g.getFilletDepth(0)},
+      {"BottomFilletWidth", g.getFilletWidth(1)},
+      {"BottomFilletDepth", g.getFilletDepth(1)},
+  };
+  for (const auto& [name, value] : sizes)
+    if (key == name) return value;
+  return 0.0;
+}
+
 std::string shapeProblem(const BaseShape& shape) {
   const std::string owner = "section " + quoted(shape.getName());
   // A negative size still gives a positive area (a circle of diameter -1 ft is a 1 ft bar).
-  for (const auto& [key, size] : shapeSizes(shape))
+  for (const auto& [key, size] : shapeSizes(shape)) {
     if (std::string p = bounded(size > 0.0, size, toLowerCase(key), key, owner, "be positive",
                                 valueText(size, unit_key::kMinorLength));
         !p.empty())
       return p;
+    // Far past any member, a size leaves the solver a structure it cannot tell from an unstable
+    // one, or an area past the range of the numbers.
+    if (std::string p =
+            atMost(size, kMostSectionSizeFt, toLowerCase(key), key, owner, unit_key::kMinorLength);
+        !p.empty())
+      return p;
+  }
+  if (const auto* girder = dynamic_cast<const GirderShape*>(&shape))
+    if (const field_rules::Refusal refusal = field_rules::girderOutline(*girder); !refusal.empty()) {
+      std::string sizes;
+      for (std::size_t i = 0; i < refusal.keys.size(); ++i)
+        sizes += std::string(i == 0                         ? ""
+                             : i + 1 == refusal.keys.size() ? " and "
+                                                            : ", ") +
+                 refusal.keys[i] + " " +
+                 valueText(girderSize(*girder, refusal.keys[i]), unit_key::kMinorLength);
+      return refusal.words + ": " + owner + " has " + sizes + "." + see(refusal.keys.front());
+    }
   // Sizes each finite can still make an area or inertia past the range of the numbers.
   if (shape.isComputed()) {
     const struct {
@@ -545,14 +706,12 @@ std::string materialProblem(const BaseMaterial& material) {
                                                       "elastic modulus", "ElasticModulus", owner, unit_key::kStress);
       !p.empty())
     return p;
-  // A ratio of -1 or less gives a shear modulus of infinity or of the wrong sign; above 0.5 a
-  // material would swell under pressure (0.5 itself is the rubber of a bearing taken as keeping
-  // its volume).
+  // At -1 or less a ratio gives a shear modulus of infinity or of the wrong sign; above 0.5 a
+  // material would swell under pressure (0.5 itself is the rubber of a bearing taken as keeping its
+  // volume). The dialog keeps it above 0, as every material a bridge is made of has it.
   const double poisson = material.getPoissonsRatio();
-  if (std::string p = bounded(poisson > -1.0 && poisson <= 0.5, poisson, "Poisson's ratio", "PoissonsRatio", owner,
-                              "be more than -1 and at most 0.5", numberText(poisson));
-      !p.empty())
-    return p;
+  if (std::string words = field_rules::poissonsRatio(poisson); !words.empty())
+    return refusedAs(words, "Poisson's ratio", "PoissonsRatio", owner, numberText(poisson));
   if (material.getShearModulusByUser())
     if (std::string p = model_value_checks::withinRange(
             material.getShearModulus(), model_value_checks::kLeastModulusKsi,
@@ -581,6 +740,8 @@ std::string materialProblem(const BaseMaterial& material) {
 
 std::string cableProblem(const PrestressCable& cable) {
   const std::string owner = "prestress cable " + quoted(cable.getName());
+  if (std::string words = field_rules::pjack(cable.getPjack(), cable.getDesignForPjack()); !words.empty())
+    return refusedAs(words, "jacking force", "Pjack", owner, valueText(cable.getPjack(), unit_key::kForce));
   // A designed force replaces the one given, which may be left at zero.
   if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, unit_key::kForce); !p.empty()) return p;
   if (std::string p = atMost(cable.getPjack(), model_value_checks::kMostJackingForceLb, "jacking force",
@@ -631,6 +792,7 @@ std::string cableProblem(const PrestressCable& cable) {
     return p;
   // The depths of each path below the top of its span.
   for (std::size_t i = 0; i < paths.size(); ++i) {
+    const Checking atPath(&cable, "CablePaths._" + std::to_string(i + 1));
     const ParabolicPath& path = paths[i];
     const std::string pathOwner = "path " + std::to_string(i + 1) + " of " + owner;
     const struct {
@@ -650,6 +812,143 @@ std::string cableProblem(const PrestressCable& cable) {
   if (cable.getApplyUserLoss())
     if (std::string p = userLossesProblem(cable.getUserLosses(), cable.getMaterial(), owner); !p.empty())
       return p;
+  return {};
+}
+
+// An entry of a reinforcement group's list as the group's refusal names it: "entry 2 of its
+// Lengths is 0.000 ft", and where the document holds it.
+std::string reinfEntryRefused(const field_rules::EntryRefusal& refusal, const std::string& owner,
+                              double value, UnitKey quantity) {
+  const std::string place = std::to_string(refusal.entry + 1) + " of ";
+  return refusal.words + ": " + owner + " has " + valueText(value, quantity) + " at entry " + place + "its " +
+         refusal.key + "." +
+         seeAs(FieldLines::entry(refusal.key, static_cast<std::size_t>(refusal.entry)),
+               "entry " + place + refusal.key);
+}
+
+std::string flexuralRowProblem(const ReinfFlexRow& row) {
+  const std::string owner = "flexural reinforcement " + quoted(row.getName());
+  if (row.getMaterial() == nullptr)
+    return "Invalid steel material: " + owner + " names no steel material (Material)." + see("Material");
+  if (const ReinfBundle* bundle = row.getBundle()) {
+    if (bundle->getBarType() != "A" && bundle->getBarType() != "B")
+      return "Invalid bar type: the bar type (BarType) of " + owner + " is \"" + bundle->getBarType() +
+             "\"." + seeAs("Bundle.BarType", "BarType");
+    if (bundle->getBarType() == "A" && !field_rules::isPositive(bundle->getBarArea()))
+      return "Bar area must be positive: the bar area (BarArea) of " + owner + " is " +
+             valueText(bundle->getBarArea(), unit_key::kLength2) + "." + seeAs("Bundle.BarArea", "BarArea");
+  }
+  std::vector<field_rules::ReinfEntry> entries;
+  for (int i = 0; i < row.getNumSegments(); ++i)
+    entries.push_back(
+        {row.getLength(i), row.getCover(i), row.getSpacing(i), row.getWidth(i), row.getLayoutType(i)});
+  const field_rules::EntryRefusal refusal = field_rules::reinfRowEntries(entries, row.getNumBundles());
+  if (refusal.empty()) return {};
+  if (refusal.entry < 0)
+    return refusal.words + ": the number of bundles (NumBundles) of " + owner + " is " +
+           std::to_string(row.getNumBundles()) + "." + see("NumBundles");
+  const field_rules::ReinfEntry& entry = entries[static_cast<std::size_t>(refusal.entry)];
+  const std::string key = refusal.key;
+  const double value = key == "Lengths"    ? entry.length
+                       : key == "Covers"   ? entry.cover
+                       : key == "Spacings" ? entry.spacing
+                                           : entry.width;
+  return reinfEntryRefused(refusal, owner, value,
+                           key == "Lengths" ? unit_key::kMajorLength : unit_key::kMinorLength);
+}
+
+std::string stirrupProblem(const ReinfShearStirrup& stirrups) {
+  const std::string owner = "shear reinforcement " + quoted(stirrups.getName());
+  // The start only places the group.
+  for (int i = 1; i < stirrups.getNumSegments(); ++i) {
+    const ReinfBundle* bundle = stirrups.getBundle(i);
+    const std::string type = bundle != nullptr ? bundle->getBarType() : std::string();
+    const bool known = type == "A" || type == "B";
+    const bool computed = bundle != nullptr && (type == "A" || bundle->isComputed());
+    const field_rules::StirrupSegment segment{stirrups.getMaterial(i) != nullptr,
+                                              type,
+                                              known && type == "B" ? bundle->getBarSize() : 1,
+                                              computed && known ? bundle->getBarArea() : 1.0,
+                                              stirrups.getNumVertLegs(i),
+                                              stirrups.getLength(i),
+                                              stirrups.getSpacing(i)};
+    const field_rules::EntryRefusal refusal = field_rules::stirrupSegment(segment, i);
+    if (refusal.empty()) continue;
+    const std::string key = refusal.key;
+    const std::string entry = "entry " + std::to_string(i + 1) + " of its " + key;
+    const std::string shown = "entry " + std::to_string(i + 1) + " of " + key;
+    const std::string at = FieldLines::entry(key, static_cast<std::size_t>(i));
+    if (key == "Materials")
+      return refusal.words + ": " + owner + " names no steel material at " + entry + "." + seeAs(at, shown);
+    if (key == "Bundles") {
+      const bool area = refusal.words.rfind("Bar area", 0) == 0;
+      const std::string what = area ? "bar area (BarArea) " + valueText(segment.barArea, unit_key::kLength2)
+                               : refusal.words.rfind("Invalid bar size", 0) == 0
+                                   ? "bar size (BarSize) " + std::to_string(segment.barSize)
+                                   : "bar type (BarType) \"" + type + "\"";
+      const std::string field = area                                              ? "BarArea"
+                                : refusal.words.rfind("Invalid bar size", 0) == 0 ? "BarSize"
+                                                                                  : "BarType";
+      return refusal.words + ": " + owner + " has a " + what + " at " + entry + "." +
+             seeAs(at + "." + field, field + " of " + shown);
+    }
+    if (key == "NumVertLegs")
+      return refusal.words + ": " + owner + " has " + std::to_string(segment.legs) + " legs at " + entry +
+             "." + seeAs(at, shown);
+    return reinfEntryRefused(refusal, owner, key == "Lengths" ? segment.length : segment.spacing,
+                             key == "Lengths" ? unit_key::kMajorLength : unit_key::kMinorLength);
+  }
+  return {};
+}
+
+// What the alignment dialogs keep of the stations and curves of an alignment (horizontal or
+// vertical): the begin station of the bridge and of each curve not before its reference station,
+// a curve's radius or length, and the stations of a variable offset.
+template <class Alignment>
+std::string alignmentProblem(const Alignment& alignment, const ArchiStation* begin, const void* model) {
+  constexpr bool horizontal = std::is_same_v<Alignment, AlignmentHorz>;
+  const std::string owner = horizontal ? "the horizontal alignment" : "the vertical alignment";
+  const double reference = alignment.getReferenceStation().getStationValue();
+  const std::string atReference =
+      ", before its reference station (ReferenceStation) " + lengthText(reference) + ".";
+  if (begin != nullptr)
+    if (std::string words = field_rules::beginStation(begin->getStationValue(), reference); !words.empty())
+      return words + ": the begin station of the bridge (BridgeBeginStation) is " +
+             lengthText(begin->getStationValue()) + " on " + owner + atReference +
+             seeIn(model, "BridgeBeginStation.StationValue", "BridgeBeginStation");
+  for (int i = 0; i < alignment.getNumCurves(); ++i) {
+    const std::string curve = "curve " + std::to_string(i + 1) + " of " + owner;
+    const std::string entry = "entry " + std::to_string(i + 1) + " of ";
+    const double station = alignment.getCurveBC(i).getStationValue();
+    if (std::string words = field_rules::curveStation(station, reference); !words.empty())
+      return words + ": the begin station (CurveBCs) of " + curve + " is " + lengthText(station) +
+             atReference +
+             seeAs(FieldLines::entry("CurveBCs", static_cast<std::size_t>(i)) + ".StationValue",
+                   entry + "CurveBCs");
+    if constexpr (horizontal) {
+      const double radius = alignment.getCurveRadius(i);
+      if (std::string words = field_rules::curveRadius(radius); !words.empty())
+        return words + ": the radius (CurveRadii) of " + curve + " is " + lengthText(radius) + "." +
+               seeAs(FieldLines::entry("CurveRadii", static_cast<std::size_t>(i)), entry + "CurveRadii");
+    } else {
+      const double length = alignment.getCurveLength(i);
+      if (std::string words = field_rules::curveLength(length); !words.empty())
+        return words + ": the length (CurveLengths) of " + curve + " is " + lengthText(length) + "." +
+               seeAs(FieldLines::entry("CurveLengths", static_cast<std::size_t>(i)), entry + "CurveLengths");
+    }
+  }
+  if constexpr (horizontal) {
+    const double a = alignment.getOffsetStationA().getStationValue();
+    const double b = alignment.getOffsetStationB().getStationValue();
+    if (std::string words = field_rules::offsetStations(alignment.getOffsetType(), a, b, reference);
+        !words.empty())
+      return words + ": the offset stations (OffsetStationA, OffsetStationB) of " + owner + " are " +
+             lengthText(a) + " and " + lengthText(b) + ", its reference station (ReferenceStation) " +
+             lengthText(reference) + "." +
+             seeAs(std::string(a < reference || b >= reference ? "OffsetStationA" : "OffsetStationB") +
+                       ".StationValue",
+                   a < reference || b >= reference ? "OffsetStationA" : "OffsetStationB");
+  }
   return {};
 }
 
@@ -687,35 +986,26 @@ std::string generalDataProblem(const GeneralData& data) {
                               numberText(humidity) + " percent");
       !p.empty())
     return p;
-  if (std::string p = notNegative(data.getDuctDiameter(), "duct diameter", "DuctDiameter", owner, unit_key::kMinorLength);
-      !p.empty())
-    return p;
-  if (std::string p = atMost(data.getDuctDiameter(), kMostDuctDiameterFt, "duct diameter", "DuctDiameter",
-                             owner, unit_key::kMinorLength);
-      !p.empty())
-    return p;
-  const double inclination = unitConverter.fromInternalSymbol(data.getShearInclination(), "deg");
-  if (std::string p =
-          bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
-                  "inclination of the shear cracks", "ShearInclination", owner, "be between 0 and 90 degrees",
-                  valueText(data.getShearInclination(), unit_key::kAngle));
-      !p.empty())
-    return p;
-  if (std::string p = notNegative(data.getMaxLongSpacing(), "maximum spacing of the longitudinal reinforcement",
-                                  "MaxLongSpacing", owner, unit_key::kMinorLength);
-      !p.empty())
-    return p;
-  if (std::string p = atMost(data.getMaxLongSpacing(), kMostBarSpacingFt,
-                             "maximum spacing of the longitudinal reinforcement", "MaxLongSpacing", owner,
-                             unit_key::kMinorLength);
-      !p.empty())
-    return p;
-  if (std::string p =
-          notNegative(data.getMinAggregate(), "aggregate size", "MinAggregate", owner, unit_key::kMinorLength);
-      !p.empty())
-    return p;
-  return atMost(data.getMinAggregate(), kMostAggregateFt, "aggregate size", "MinAggregate", owner,
-                unit_key::kMinorLength);
+  const struct {
+    std::string (*rule)(double);
+    const char* what;
+    const char* key;
+    double value;
+    UnitKey quantity;
+  } sizes[] = {
+      {field_rules::ductDiameter, "duct diameter", "DuctDiameter", data.getDuctDiameter(),
+       unit_key::kMinorLength},
+      {field_rules::shearInclination, "inclination of the shear cracks", "ShearInclination",
+       data.getShearInclination(), unit_key::kAngle},
+      {field_rules::maxLongSpacing, "maximum spacing of the longitudinal reinforcement", "MaxLongSpacing",
+       data.getMaxLongSpacing(), unit_key::kMinorLength},
+      {field_rules::minAggregate, "aggregate size", "MinAggregate", data.getMinAggregate(),
+       unit_key::kMinorLength},
+  };
+  for (const auto& size : sizes)
+    if (std::string words = size.rule(size.value); !words.empty())
+      return refusedAs(words, size.what, size.key, owner, valueText(size.value, size.quantity));
+  return {};
 }
 
 }  // namespace
@@ -738,16 +1028,37 @@ std::string BridgeModel::findValueProblem() const {
               !problem.empty())
             return problem;
           if (std::string problem = strandProblem(type->getMaterials(), owner); !problem.empty()) return problem;
+          if (std::string problem = columnTypeDistancesProblem(*type, owner); !problem.empty())
+            return problem;
         }
   for (int i = 0; i < input_->getNumPrestressCables(); ++i)
     if (const PrestressCable* cable = input_->getPrestressCable(i); cable != nullptr && cable->getMaterial() == nullptr)
       return "Prestress cable " + quoted(cable->getName()) +
              " names no prestressing material (Material); choose one for it before analysing.";
-  for (const Span* span : links.spansInOrder())
+  for (const Span* span : links.spansInOrder()) {
+    const Checking atSpan(span);
     if (std::string problem = spanProblem(*span); !problem.empty()) return problem;
+  }
 
   for (const Substructure* sub : links.substructuresInOrder()) {
+    const Checking atSubstructure(sub);
     const std::string owner = (sub->getSubstructureType() == 1 ? "bent " : "support ") + quoted(sub->getName());
+    // A side without a span connects nothing.
+    const struct {
+      const char* key;
+      const char* what;
+      bool used;
+      ConnectionHorz connection;
+    } sides[] = {{"ConnectionBack", "connection back", links.getSpanBackOfSub(sub) != nullptr,
+                  sub->getConnectionBack()},
+                 {"ConnectionAhed", "connection ahead", links.getSpanAhedOfSub(sub) != nullptr,
+                  sub->getConnectionAhed()}};
+    for (const auto& side : sides) {
+      if (!side.used) continue;
+      const Checking atConnection(sub, side.key);
+      if (std::string problem = connectionSpringsProblem(side.connection, side.what, owner); !problem.empty())
+        return problem;
+    }
     if (sub->getSkewType() == Substructure::SKEW)
       if (std::string problem = quarterTurn(sub->getSkewAngle(), "skew angle", "SkewAngle", owner);
           !problem.empty())
@@ -760,6 +1071,16 @@ std::string BridgeModel::findValueProblem() const {
   for (int i = 0; i < input_->getNumColumns(); ++i) {
     const Column* column = input_->getColumn(i);
     if (column == nullptr) continue;
+    const Checking atColumn(column);
+    {
+      const ConnectionVert bottom = column->getConnectionBottom();
+      const std::string words = field_rules::verticalSpring(
+          bottom.getConnectionType() == ConnectionVert::SPRING, bottom.getSpring() != nullptr);
+      const Checking atConnection(column, "ConnectionBottom");
+      if (!words.empty())
+        return words + ": the bottom connection of column " + quoted(column->getName()) +
+               " is a spring connection (SPRING) that names no Stiffness." + see("Stiffness");
+    }
     if (std::string problem =
             quarterTurn(column->getRotation(), "rotation", "Rotation", "column " + quoted(column->getName()));
         !problem.empty())
@@ -791,26 +1112,41 @@ std::string BridgeModel::findValueProblem() const {
   for (int i = 0; i < input_->getNumSectionShapes(); ++i) {
     const BaseShape* shape = input_->getSectionShape(i);
     if (shape == nullptr || !input_->isSectionShapeUsed(shape)) continue;
+    const Checking atShape(shape);
     if (std::string problem = shapeProblem(*shape); !problem.empty()) return problem;
   }
 
   for (int i = 0; i < input_->getNumMaterials(); ++i) {
     const BaseMaterial* material = input_->getMaterial(i);
     if (material == nullptr || !input_->isMaterialUsed(material)) continue;
+    const Checking atMaterial(material);
     if (std::string problem = materialProblem(*material); !problem.empty()) return problem;
   }
 
   for (int i = 0; i < input_->getNumPrestressCables(); ++i) {
     const PrestressCable* cable = input_->getPrestressCable(i);
     if (cable == nullptr) continue;
+    const Checking atCable(cable);
     if (std::string problem = cableProblem(*cable); !problem.empty()) return problem;
   }
+
+  for (const ReinfFlex* group : input_->getReinforcementFlexureList())
+    if (const auto* row = dynamic_cast<const ReinfFlexRow*>(group)) {
+      const Checking atRow(row);
+      if (std::string problem = flexuralRowProblem(*row); !problem.empty()) return problem;
+    }
+  for (const ReinfShear* group : input_->getReinforcementShearList())
+    if (const auto* stirrups = dynamic_cast<const ReinfShearStirrup*>(group)) {
+      const Checking atStirrups(stirrups);
+      if (std::string problem = stirrupProblem(*stirrups); !problem.empty()) return problem;
+    }
 
   for (int i = 0; i < input_->getNumStiffnesses(); ++i) {
     // Every one, used or not: no stiffness a dialog makes comes near the bound, and the input
     // summary prints them all.
     const Stiffness* stiffness = input_->getStiffness(i);
     if (stiffness == nullptr) continue;
+    const Checking atStiffness(stiffness);
     if (std::string problem = stiffnessProblem(*stiffness); !problem.empty()) return problem;
   }
 
@@ -819,6 +1155,7 @@ std::string BridgeModel::findValueProblem() const {
         !problem.empty())
       return problem;
   if (const AlignmentHorz* horizontal = input_->getAlignmentHorz()) {
+    const Checking atAlignment(horizontal);
     if (std::string problem = stationProblem(horizontal->getReferenceStation(), "reference station",
                                              "ReferenceStation", "the horizontal alignment");
         !problem.empty())
@@ -840,6 +1177,9 @@ std::string BridgeModel::findValueProblem() const {
                                                      horizontal->getOffsetB());
         !problem.empty())
       return problem;
+    if (std::string problem = alignmentProblem(*horizontal, input_->getBridgeBeginStation(), this);
+        !problem.empty())
+      return problem;
     // The offset stations take part only in an offset that varies between them.
     if (horizontal->getOffsetType() == 'V') {
       if (std::string problem = stationProblem(horizontal->getOffsetStationA(), "offset station A",
@@ -853,6 +1193,7 @@ std::string BridgeModel::findValueProblem() const {
     }
   }
   if (const AlignmentVert* vertical = input_->getAlignmentVert()) {
+    const Checking atAlignment(vertical);
     if (std::string problem = stationProblem(vertical->getReferenceStation(), "reference station",
                                              "ReferenceStation", "the vertical alignment");
         !problem.empty())
@@ -879,6 +1220,9 @@ std::string BridgeModel::findValueProblem() const {
                              "curve " + std::to_string(i + 1) + " of the vertical alignment");
           !problem.empty())
         return problem;
+    if (std::string problem = alignmentProblem(*vertical, input_->getBridgeBeginStation(), this);
+        !problem.empty())
+      return problem;
     for (int i = 0; i < vertical->getNumCurves(); ++i)
       if (std::string problem = grade(vertical->getCurveEndSlope(i), "end grade", "CurveEndSlopes",
                                       "curve " + std::to_string(i + 1) + " of the vertical alignment");
@@ -886,13 +1230,18 @@ std::string BridgeModel::findValueProblem() const {
         return problem;
   }
 
-  if (const GeneralData* data = input_->getGeneralData())
+  if (const GeneralData* data = input_->getGeneralData()) {
+    // The model reads the general data among its own keys.
+    const Checking atData(this);
     if (std::string problem = generalDataProblem(*data); !problem.empty()) return problem;
-  if (const AppSettings* settings = documentContext().settings())
+  }
+  if (const AppSettings* settings = documentContext().settings()) {
+    const Checking atSettings(settings);
     if (std::string problem =
             model_value_checks::settingsProblem(*settings, input_->getNumPrestressCables() > 0);
         !problem.empty())
       return problem;
+  }
   return {};
 }
 
@@ -918,10 +1267,15 @@ std::string refusalValueText(double value, UnitKey quantity) {
   // the value is still given in the user's unit, its decimal exponent carried apart from its
   // digits, so that a refusal never names a bound in one unit and the value in another (an angle
   // of 1e308 rad is 5.72958e+309 deg). The conversions are linear this far out.
-  if (!std::isfinite(inUnit)) {
+  // A subnormal value loses its digits on the way through a unit (to 0 through the metre): it is
+  // carried the same way, with the digits worked out in the wider long double.
+  const bool subnormal = field_rules::isSubnormal(value) && inShownUnit(0.0) == 0.0;
+  if (!std::isfinite(inUnit) || subnormal) {
     const double scale = inShownUnit(1.0) - inShownUnit(0.0);
     int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    double digits = value / std::pow(10.0, exponent) * scale;
+    double digits = subnormal ? static_cast<double>(static_cast<long double>(value) * scale /
+                                                    std::pow(10.0L, static_cast<long double>(exponent)))
+                              : value / std::pow(10.0, exponent) * scale;
     while (std::fabs(digits) >= 10.0) {
       digits /= 10.0;
       ++exponent;

@@ -8,15 +8,10 @@
 #include "core/PersistenceException.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
+#include "sections/LoadedCount.h"
 #include "sections/ModelRevision.h"
 
 namespace {
-
-void checkCount(const char* key, int value, int minimum, int maximum) {
-  if (value < minimum || value > maximum)
-    throw PersistenceException(std::string("Value out of range for ") + key + " (" + std::to_string(value) +
-                               ")");
-}
 
 template <class L>
 void checkParallel(const char* key, const std::vector<double>& distances, const char* listKey,
@@ -58,8 +53,10 @@ void ColumnType::persist(Persistence& persistence) {
   persistence.transferEnum("Datum", datum_, datums);
   persistence.transferValueList("Offsets", offsets_);
   persistence.transferInt("EvenNodes", evenNodes_);
+  const int evenNodesLine = persistence.isLoading() ? persistence.lastLine() : 0;
   persistence.transferRealList("NodeDistances", nodeDistances_);
   persistence.transferInt("EvenResults", evenResults_);
+  const int evenResultsLine = persistence.isLoading() ? persistence.lastLine() : 0;
   persistence.transferRealList("ResultDistances", resultDistances_);
   persistence.transferReferenceList("Sections", sections_);
   persistence.transferRealList("SectionDistances", sectionDistances_);
@@ -67,8 +64,8 @@ void ColumnType::persist(Persistence& persistence) {
   persistence.transferRealList("MaterialDistances", materialDistances_);
   if (!persistence.isLoading()) return;
 
-  checkCount("EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
-  checkCount("EvenResults", evenResults_, 0, kMaxEvenDivisions);
+  refuseCountOutside(persistence, "EvenNodes", evenNodes_, 0, kMaxEvenDivisions, evenNodesLine);
+  refuseCountOutside(persistence, "EvenResults", evenResults_, 0, kMaxEvenDivisions, evenResultsLine);
   checkParallel("SectionDistances", sectionDistances_, "Sections", sections_);
   checkParallel("MaterialDistances", materialDistances_, "Materials", materials_);
 }

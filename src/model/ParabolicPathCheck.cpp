@@ -4,6 +4,7 @@
 
 #include "core/GeneralFormat.h"
 #include "model/BridgeModelChecks.h"
+#include "model/FieldRules.h"
 #include "model/ParabolicPath.h"
 #include "model/Span.h"
 #include "units/UnitConverter.h"
@@ -36,7 +37,16 @@ std::string rangeProblem(const ParabolicPathValues& path, const std::string* xlt
   const bool document = xltText == nullptr;
   const double length = path.length;
   const std::string bounds = "is out of the span bounds (0 to " + major(length) + ")";
+  // A subnormal value is told as such wherever it stands: a low point at 5e-324 percent is no
+  // low point at 0, which the order refuses.
+  const auto subnormal = [document](double value, const std::string& told, const char* key,
+                                    const std::string& shown) {
+    if (!field_rules::isSubnormal(value)) return std::string();
+    if (!document) return field_rules::subnormal(told);
+    return field_rules::subnormal(told + " (" + key + ")") + "; it is " + shown;
+  };
   const auto distance = [&](double value, const char* what, const char* key, const std::string* text) {
+    if (std::string p = subnormal(value, what, key, documentDistance(value)); !p.empty()) return p;
     if (value >= 0.0 && value <= length) return std::string();
     if (document)
       return std::string(what) + " (" + key + ") " + bounds + "; it is " + documentDistance(value);
@@ -45,8 +55,9 @@ std::string rangeProblem(const ParabolicPathValues& path, const std::string* xlt
   if (std::string p = distance(path.xlt, "Distance to start of cable", "XLT", xltText); !p.empty()) return p;
   if (std::string p = distance(path.xrt, "Distance to end of cable", "XRT", xrtText); !p.empty()) return p;
   const auto percentage = [&](double percent, const char* what, const char* key) {
-    if (percent >= 0.0 && percent <= 100.0) return std::string();
     const std::string told = std::string(what) + " percentage";
+    if (std::string p = subnormal(percent, told, key, percentText(percent)); !p.empty()) return p;
+    if (percent >= 0.0 && percent <= 100.0) return std::string();
     if (!document) return told + " must be between 0 and 100";
     return told + " (" + key + ") must be between 0 and 100; it is " + percentText(percent);
   };
@@ -54,6 +65,9 @@ std::string rangeProblem(const ParabolicPathValues& path, const std::string* xlt
   if (std::string p = percentage(path.llp, "Low inflection", "LLP"); !p.empty()) return p;
   if (std::string p = percentage(path.lrt, "Right inflection", "LRT"); !p.empty()) return p;
   const auto offset = [&](double value, const char* what, const char* key) {
+    if (std::string p = subnormal(value, what, key, refusalValueText(value, unit_key::kMinorLength));
+        !p.empty())
+      return p;
     if (value >= 0.0) return std::string();
     if (!document) return std::string(what) + " is negative";
     return std::string(what) + " (" + key + ") is negative; it is " +

@@ -6,10 +6,13 @@
 
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
+#include "core/GeneralFormat.h"
 #include "core/MessagePump.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgePoint.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -84,8 +87,15 @@ std::vector<BridgePoint*> PrestressCable::getCablePoints() const {
   // Validate every path's stretch before any point is made, so nothing is left to free.
   for (int i = 0; i < getNumCablePaths(); ++i) {
     const double stretch = getStretchEnd(i) - getStretchBegin(i);
-    if (std::fabs(stretch) / step > kMaxPointsPerPath)
-      reportError("The cable discretization step is too small for cable \"" + getName() + "\"");
+    if (std::fabs(stretch) / step > kMaxPointsPerPath) {
+      const auto length = [](double value) { return refusalValueText(value, unit_key::kMajorLength); };
+      reportError(
+          "The cable discretization step (CableDiscretizationStep) of the analysis settings must be at "
+          "least " +
+          length(std::fabs(stretch) / kMaxPointsPerPath) + " for cable \"" + getName() + "\": its path " +
+          std::to_string(i + 1) + " runs " + length(std::fabs(stretch)) + ", which at " + length(step) +
+          " would take more than " + formatGeneral(kMaxPointsPerPath) + " points.");
+    }
   }
   for (int i = 0; i < getNumCablePaths(); ++i) {
     Span* span = cablePaths_[static_cast<std::size_t>(i)].getSpan();

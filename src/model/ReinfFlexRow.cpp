@@ -5,10 +5,13 @@
 #include <string>
 
 #include "core/DocumentContext.h"
+#include "core/FieldLines.h"
 #include "core/Math.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
+#include "model/ReferenceLines.h"
 #include "model/Span.h"
 #include "model/TransportLine.h"
 #include "sections/BaseShape.h"
@@ -104,15 +107,17 @@ void ReinfFlexRow::checkLoaded() const {
   }
   for (std::size_t i = 1; i < rows; ++i) {
     if (!(lengths_[i] > 0.0) || !std::isfinite(lengths_[i]))
-      throw PersistenceException("\"Lengths\" holds a segment length that is not positive");
+      throw PersistenceException("\"Lengths\" holds a segment length that is not positive: entry " +
+                                 std::to_string(i + 1) + " (" + PersistentDataItem::realText(lengths_[i]) +
+                                 ")" + atFieldLine(this, FieldLines::entry("Lengths", i)));
   }
   if (numBundles_ < 0 || numBundles_ > kMaxBundles)
     throw PersistenceException("\"NumBundles\" is " + std::to_string(numBundles_) + ", outside 0 to " +
-                               std::to_string(kMaxBundles));
+                               std::to_string(kMaxBundles) + atFieldLine(this, "NumBundles"));
   if (layoutTypes_[0] == "S" && widths_[0] > 0.0 && spacings_[0] > 0.0 &&
       !(widths_[0] / spacings_[0] <= kMaxBundles))
     throw PersistenceException("\"Spacings\" gives more than " + std::to_string(kMaxBundles) +
-                               " bundles across the row");
+                               " bundles across the row" + atFieldLine(this, "Spacings._1"));
 }
 
 void ReinfFlexRow::compute() {

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "core/DocumentContext.h"
+#include "core/FieldLines.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
+#include "model/ReferenceLines.h"
 #include "model/Span.h"
 #include "model/TransportLine.h"
 #include "sections/BaseShape.h"
@@ -145,19 +148,26 @@ void ReinfShearStirrup::checkLoaded() const {
   for (const auto& bundle : bundles_) {
     if (!bundle) throw PersistenceException("\"Bundles\" holds an empty entry");
   }
-  for (int legs : numVertLegs_) {
+  for (std::size_t i = 0; i < numVertLegs_.size(); ++i) {
+    const int legs = numVertLegs_[i];
     if (legs < 0 || legs > kMaxLegs)
       throw PersistenceException("\"NumVertLegs\" holds " + std::to_string(legs) + ", outside 0 to " +
-                                 std::to_string(kMaxLegs));
+                                 std::to_string(kMaxLegs) + ": entry " + std::to_string(i + 1) +
+                                 atFieldLine(this, FieldLines::entry("NumVertLegs", i)));
   }
   for (std::size_t i = 1; i < rows; ++i) {
     if (!(lengths_[i] > 0.0) || !std::isfinite(lengths_[i]))
-      throw PersistenceException("\"Lengths\" holds a segment length that is not positive");
+      throw PersistenceException("\"Lengths\" holds a segment length that is not positive: entry " +
+                                 std::to_string(i + 1) + " (" + PersistentDataItem::realText(lengths_[i]) +
+                                 ")" + atFieldLine(this, FieldLines::entry("Lengths", i)));
     if (!(spacings_[i] > 0.0) || !std::isfinite(spacings_[i]))
-      throw PersistenceException("\"Spacings\" holds a stirrup spacing that is not positive");
+      throw PersistenceException("\"Spacings\" holds a stirrup spacing that is not positive: entry " +
+                                 std::to_string(i + 1) + " (" + PersistentDataItem::realText(spacings_[i]) +
+                                 ")" + atFieldLine(this, FieldLines::entry("Spacings", i)));
     if (!(lengths_[i] / spacings_[i] <= kMaxStirrupsPerSegment))
       throw PersistenceException("\"Spacings\" gives a segment more than " +
-                                 std::to_string(kMaxStirrupsPerSegment) + " stirrups");
+                                 std::to_string(kMaxStirrupsPerSegment) + " stirrups: entry " +
+                                 std::to_string(i + 1) + atFieldLine(this, FieldLines::entry("Spacings", i)));
   }
 }
 

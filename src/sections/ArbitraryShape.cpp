@@ -7,6 +7,7 @@
 #include "core/Math.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "sections/LoadedCount.h"
 #include "sections/SolidShapes.h"
 
 ArbitraryShape::ArbitraryShape() {
@@ -30,10 +31,12 @@ void ArbitraryShape::persist(Persistence& persistence) {
   persistence.transferReal("CG2bottom", p.CG2bottom);
   persistence.transferBool("DisplayShape", displayShape_);
   persistence.transferInt("NumberOfWiggles", numberOfWiggles_);
+  const int wigglesLine = persistence.isLoading() ? persistence.lastLine() : 0;
   persistence.transferReal("WiggleSize", wiggleSize_);
   if (persistence.isLoading()) {
-    // The figure draws 4n + 1 points for n wiggles per edge.
-    checkLoadedCount("NumberOfWiggles", std::max(numberOfWiggles_, 0), 0, kMaxOutlinePoints / 4);
+    // The figure draws 4n + 1 points for n wiggles per edge; fewer than none are none.
+    refuseCountOutside(persistence, "NumberOfWiggles", std::max(numberOfWiggles_, 0), 0,
+                       kMaxOutlinePoints / 4, wigglesLine);
     BaseShape::setSectionProperties(p);
     invalidate();
     compute();

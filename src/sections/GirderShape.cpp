@@ -11,6 +11,7 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "sections/CompositeProperty3D.h"
+#include "sections/LoadedCount.h"
 #include "sections/ModelDefaults.h"
 #include "sections/SideValues.h"
 
@@ -215,12 +216,14 @@ void GirderShape::persist(Persistence& persistence) {
     throw PersistenceException(std::string(error.what()) + " for InteriorWebType");
   }
   persistence.transferInt("NumberOfInteriorWebs", numberOfInteriorWebs_);
+  const int websLine = persistence.isLoading() ? persistence.lastLine() : 0;
   persistence.transferReal("InteriorWebThickEqual", interiorWebThickEqual_);
   persistence.transferReal("InteriorWebDistEqual", interiorWebDistEqual_);
   persistence.transferRealList("InteriorWebThicks", interiorWebThicks_);
   persistence.transferRealList("InteriorWebDists", interiorWebDists_);
   if (!persistence.isLoading()) return;
-  checkLoadedCount("NumberOfInteriorWebs", numberOfInteriorWebs_, 0, kMaxInteriorWebs);
+  refuseCountOutside(persistence, "NumberOfInteriorWebs", numberOfInteriorWebs_, 0, kMaxInteriorWebs,
+                     websLine);
   if (interiorWebType_ == INDIVIDUAL) {
     checkLoadedCount("InteriorWebThicks", static_cast<int>(interiorWebThicks_.size()), numberOfInteriorWebs_,
                      static_cast<int>(interiorWebThicks_.size()));

@@ -8,6 +8,7 @@
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "sections/CompositeProperty3D.h"
+#include "sections/LoadedCount.h"
 #include "sections/ModelDefaults.h"
 
 namespace {
@@ -342,7 +343,7 @@ void OblongShape::persist(Persistence& persistence) {
   persistence.transferReal("Depth", depth_);
   persistence.transferInt("NumberOfPoints", numberOfPoints_);
   if (persistence.isLoading()) {
-    checkLoadedCount("NumberOfPoints", numberOfPoints_, kMinPoints, kMaxOutlinePoints);
+    refuseCountOutside(persistence, "NumberOfPoints", numberOfPoints_, kMinPoints, kMaxOutlinePoints);
     invalidate();
     compute();
   }
@@ -467,7 +468,7 @@ void CircleShape::persist(Persistence& persistence) {
   persistence.transferReal("Diameter", diameter_);
   persistence.transferInt("NumberOfPoints", numberOfPoints_);
   if (persistence.isLoading()) {
-    checkLoadedCount("NumberOfPoints", numberOfPoints_, kMinPoints, kMaxOutlinePoints);
+    refuseCountOutside(persistence, "NumberOfPoints", numberOfPoints_, kMinPoints, kMaxOutlinePoints);
     invalidate();
     compute();
   }

@@ -6,6 +6,7 @@
 
 #include "core/TextUtils.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "model/GeneralData.h"
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
@@ -131,27 +132,24 @@ bool DlpGeneralData::readValues() {
   keepUntouched(IDC_HUMIDITY, humidityText, relativeHumidity);
 
   std::string error;
+  // The rules a document's general data keeps too.
   const struct {
     const std::string& text;
     UnitKey key;
     double& value;
     int id;
-    const char* message;
+    std::string (*rule)(double);
   } lengths[] = {
-      {diameterText, unit_key::kMinorLength, ductDiameter, IDC_DUCT_DIAMETER,
-       "Duct diameter must be positive"},
-      {inclinationText, unit_key::kAngle, shearInclination, IDC_INCLINATION,
-       "Inclination must be between 0 and 90 degrees"},
-      {spacingText, unit_key::kMinorLength, maxLongSpacing, IDC_SPACING,
-       "Longitudinal spacing must be positive"},
-      {aggregateText, unit_key::kMinorLength, aggregateSize, IDC_AGGREGATE,
-       "Aggregate size must be positive"},
+      {diameterText, unit_key::kMinorLength, ductDiameter, IDC_DUCT_DIAMETER, field_rules::ductDiameter},
+      {inclinationText, unit_key::kAngle, shearInclination, IDC_INCLINATION, field_rules::shearInclination},
+      {spacingText, unit_key::kMinorLength, maxLongSpacing, IDC_SPACING, field_rules::maxLongSpacing},
+      {aggregateText, unit_key::kMinorLength, aggregateSize, IDC_AGGREGATE, field_rules::minAggregate},
   };
   for (const auto& field : lengths) {
     if (!readValueText(field.text, field.key, field.value, error)) return reportError(error, field.id);
-    bool refused = !(field.value > 0.0);
-    if (field.id == IDC_INCLINATION) refused = refused || field.value > unitConverter.parseValue("90.0 deg");
-    if (refused) return reportError(field.message, field.id);
+    // The rule judges what the field shows; a value left as shown keeps its stored digits.
+    if (std::string problem = field.rule(field.value); !problem.empty())
+      return reportError(problem, field.id);
     keepUntouched(field.id, field.text, field.value);
   }
   for (std::size_t i = 0; i < choices.size(); ++i) choiceIndex[i] = getCurSel(kChoiceIds[i]);

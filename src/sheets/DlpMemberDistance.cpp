@@ -1,6 +1,7 @@
 #include "sheets/DlpMemberDistance.h"
 
 #include "core/TextUtils.h"
+#include "model/FieldRules.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitKeys.h"
 
@@ -117,17 +118,14 @@ std::vector<double> DlpMemberDistance::getUserDistances(std::string& error) cons
   for (const std::string& text : userDistanceTexts) {
     double value = 0.0;
     if (!readValueText(text, unit_key::kMajorLength, value, error)) return values;
-    if (value < 0.0) {
-      error = "User distance is negative";
-      return values;
-    }
     values.push_back(value);
   }
-  for (std::size_t i = 1; i < values.size(); ++i)
-    if (values[i - 1] == values[i]) {
-      error = "Two user distances are the same";
-      break;
-    }
+  // The rule a document's members keep too; the values read end before a refused one, as the
+  // dialog reads them.
+  const field_rules::EntryRefusal refusal = field_rules::userDistances(values, "");
+  error = refusal.words;
+  if (!refusal.empty() && refusal.words != "Two user distances are the same")
+    values.resize(static_cast<std::size_t>(refusal.entry));
   return values;
 }
 

@@ -1,5 +1,6 @@
 #include "units/UnitConverter.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -406,6 +407,12 @@ void UnitConverter::reset() {
 }
 
 double UnitConverter::refuseNonFinite(double value) {
+  // No length, force, ratio or temperature of a bridge lies nearer 0 than the least normal number:
+  // such a value is a typing slip of the exponent, and a division by it overflows.
+  if (value != 0.0 && std::fabs(value) < DBL_MIN) {
+    if (!hasError()) error_ = kSubnormalError;
+    return 0.0;
+  }
   if (std::isfinite(value)) return value;
   // An overflowing number, or a heaviness unit of neither kind: never hand on an infinite value.
   if (!hasError()) error_ = "Invalid numeric data";

@@ -17,6 +17,11 @@ class UnitConverter {
  public:
   constexpr UnitConverter() = default;
 
+  // The error of a value text whose number lies nearer 0 than the least normal double: no value of
+  // a bridge does.
+  static constexpr const char* kSubnormalError =
+      "The number is subnormal, nearer 0 than any value of a bridge (2.22507e-308)";
+
   // Finds the unit a text names: a key's text, a unit word, or a value with a unit ("35.0 m",
   // 5'-6"). Index -1 and an empty symbol with an empty error mean the text names no unit. Leaves
   // the converter's error text alone.
@@ -78,7 +83,8 @@ class UnitConverter {
   std::string formatValueText(double x, const std::string& keyOrUnit, bool withSymbol, int decimals);
   int getDisplayPrecisionText(const std::string& unitText) const;
 
-  // Sets the error text (when none is set yet) for a value that is not finite, and gives 0.0.
+  // Sets the error text (when none is set yet) for a value that is not finite or is subnormal
+  // (kSubnormalError), and gives 0.0.
   double refuseNonFinite(double value);
 
   // Empty until the first error. Held in an optional so that the global converter is constant

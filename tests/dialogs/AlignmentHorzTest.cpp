@@ -124,6 +124,9 @@ TEST_F(AlignmentHorzTest, EveryExchangeCheckReportsItsTextOnItsControl) {
        "Curve begin station is less than reference station", Editor::kCurveStationId},
       {"negative radius", [](Editor& e) { e.curveRadius = "-1"; }, "Curve radius is negative",
        Editor::kCurveRadiusId},
+      // A curve of no radius was accepted, and analysed as none.
+      {"radius of 0", [](Editor& e) { e.curveRadius = "0"; }, "Curve radius must be positive",
+       Editor::kCurveRadiusId},
       {"end bearing", [](Editor& e) { e.curveBearing = "E"; }, bearingError("E"), Editor::kCurveBearingId},
       {"offset A", [](Editor& e) { e.working.offsetA = "?"; }, lengthError("?"), Editor::kOffsetAId},
       {"offset B", [](Editor& e) { e.working.offsetB = "?"; }, lengthError("?"), Editor::kOffsetBId},

@@ -219,9 +219,12 @@ TEST_F(MaterialDialogsTest, CommonValuesAreRefusedInOrderAtOk) {
       {BaseDlgMaterial::kModulusId, "30 ft", lengthAsModulus},
       {BaseDlgMaterial::kModulusId, "0 ksi", "Elastic modulus must be positive"},
       {BaseDlgMaterial::kPoissonId, "0.25abc", "OK"},
-      {BaseDlgMaterial::kPoissonId, "1", "OK"},
-      {BaseDlgMaterial::kPoissonId, "0", "Poisson's ratio must be between 0+ and 1"},
-      {BaseDlgMaterial::kPoissonId, "1.5", "Poisson's ratio must be between 0+ and 1"},
+      {BaseDlgMaterial::kPoissonId, "0.5", "OK"},
+      // Past a half a material swells under pressure: the analysis never took it.
+      {BaseDlgMaterial::kPoissonId, "1", "Poisson's ratio must be between 0+ and 0.5"},
+      {BaseDlgMaterial::kPoissonId, "0", "Poisson's ratio must be between 0+ and 0.5"},
+      {BaseDlgMaterial::kPoissonId, "5e-324", "Poisson's ratio must be between 0+ and 0.5"},
+      {BaseDlgMaterial::kPoissonId, "1.5", "Poisson's ratio must be between 0+ and 0.5"},
       {BaseDlgMaterial::kCoefficientId, "-0.1", "Temperature Coefficient must be >= 0 "},
       {BaseDlgMaterial::kCoefficientId, "0", "OK"},
   };

@@ -131,6 +131,9 @@ inline ThreeSpanBridge buildThreeSpanBridge(BridgeModel& model) {
   ConnectionHorz spring;
   spring.setConnectionType(ConnectionHorz::SPRING);
   spring.setTangentStiffness(bridge.stiffness);
+  // A spring connection names both sets, as the support page makes it: one left empty would leave
+  // its direction free.
+  spring.setSkewStiffness(bridge.stiffness);
   bridge.bents[1]->setConnectionBack(spring);
 
   bridge.abutments[0] = addSupport(model, "Abutment 1");

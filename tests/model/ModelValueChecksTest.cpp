@@ -10,6 +10,8 @@
 
 #include "core/AppSettings.h"
 #include "core/MessagePump.h"
+#include "model/AlignmentHorz.h"
+#include "model/AlignmentVert.h"
 #include "model/BridgeBuilder.h"
 #include "model/BridgeModelChecks.h"
 #include "model/GeneralData.h"
@@ -175,21 +177,36 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
          t.girder().setDepth(1e200);
          t.girder().compute();
        },
-       "The area of section \"Girder\" must be positive; it is not a finite number: check its sizes."},
+       // Once told only by an area past the range of the numbers, which named no size.
+       "The width (Width) of section \"Girder\" must be at most 304800"},
+      {"girder a billion feet wide",
+       [](auto& t) {
+         t.girder().setWidth(1e9);
+         t.girder().compute();
+       },
+       "The width (Width) of section \"Girder\" must be at most 304800"},
       {"Poisson's ratio of -1",
        [](auto& t) {
          t.material().setPoissonsRatio(-1.0);
          t.material().compute();
        },
-       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and at most 0.5; it "
-       "is -1."},
+       "Poisson's ratio must be between 0+ and 0.5: the Poisson's ratio (PoissonsRatio) of material "
+       "\"Concrete 28\" is -1."},
       {"Poisson's ratio past one half",
        [](auto& t) {
          t.material().setPoissonsRatio(0.6);
          t.material().compute();
        },
-       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and at most 0.5; it "
-       "is 0.6."},
+       "Poisson's ratio must be between 0+ and 0.5: the Poisson's ratio (PoissonsRatio) of material "
+       "\"Concrete 28\" is 0.6."},
+      // The dialog keeps every material's ratio above 0.
+      {"Poisson's ratio of 0",
+       [](auto& t) {
+         t.material().setPoissonsRatio(0.0);
+         t.material().compute();
+       },
+       "Poisson's ratio must be between 0+ and 0.5: the Poisson's ratio (PoissonsRatio) of material "
+       "\"Concrete 28\" is 0."},
       {"negative unit weight",
        [](auto& t) {
          t.material().setUnitWeight(-150.0);
@@ -197,6 +214,14 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "The unit weight (UnitWeight) of material \"Concrete 28\" must not be negative; it is -"},
       {"negative jacking force", [](auto& t) { t.cable().setPjack(-1.0); },
+       "P-jack must be positive: the jacking force (Pjack) of prestress cable \"Tendon A\" is -0.00444822 kN."},
+      {"jacking force of 0", [](auto& t) { t.cable().setPjack(0.0); },
+       "P-jack must be positive: the jacking force (Pjack) of prestress cable \"Tendon A\" is 0.00 kN."},
+      {"designed jacking force negative",
+       [](auto& t) {
+         t.cable().setDesignForPjack(true);
+         t.cable().setPjack(-1.0);
+       },
        "The jacking force (Pjack) of prestress cable \"Tendon A\" must not be negative; it is -0.00444822 kN."},
       {"negative anchor set", [](auto& t) { t.cable().setAnchorSet(-0.01 * m); },
        "The anchor set (AnchorSet) of prestress cable \"Tendon A\" must not be negative; it is -10"},
@@ -230,11 +255,16 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        "The relative humidity (RelativeHumidity) of the general data must be between 0 and 100 percent; it is -1 "
        "percent."},
       {"negative duct diameter", [](auto& t) { t.generalData().setDuctDiameter(-0.1 * m); },
-       "The duct diameter (DuctDiameter) of the general data must not be negative; it is -100"},
+       "Duct diameter must be positive: the duct diameter (DuctDiameter) of the general data is -100"},
+      {"no duct", [](auto& t) { t.generalData().setDuctDiameter(0.0); },
+       "Duct diameter must be positive: the duct diameter (DuctDiameter) of the general data is 0"},
+      {"shear cracks lying flat", [](auto& t) { t.generalData().setShearInclination(0.0); },
+       "Inclination must be between 0 and 90 degrees: the inclination of the shear cracks (ShearInclination) of "
+       "the general data is 0"},
       {"shear cracks past a right angle",
        [](auto& t) { t.generalData().setShearInclination(unitConverter.toInternalSymbol(100.0, "deg")); },
-       "The inclination of the shear cracks (ShearInclination) of the general data must be between 0 and 90 degrees; "
-       "it is 100"},
+       "Inclination must be between 0 and 90 degrees: the inclination of the shear cracks (ShearInclination) of "
+       "the general data is 100"},
       // Values with no physical bound of their own, far past any bridge: they would print as
       // "inf" or three hundred digits, or overflow in the analysis's products.
       {"strength at transfer of 1e308",
@@ -453,7 +483,7 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        "The top elevation (TopElevation) of column \"Column 1\" must be between -304800.000 m and 304800.000 m; "
        "it is "},
       {"duct of 1e308 ft", [](auto& t) { t.generalData().setDuctDiameter(1e308); },
-       "The duct diameter (DuctDiameter) of the general data must be at most "},
+       "Duct diameter must be at most 3048"},
       {"maximum f'c of the design of 1e-300", [](auto& t) { t.settings().setPSDFpc("max", 1e-300); },
        "The maximum f'c of the prestress design (PSDmaxFpc) of the analysis settings must be at least "},
       {"column of no height",
@@ -502,9 +532,10 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   // A strength at transfer above the final one: a concrete no cable stresses keeps the default.
   concrete().setFprimeC(concrete().getFci() / 2.0);
   concrete().compute();
-  // Losses the cable does not apply, and a jacking force of zero, which a design may replace.
+  // Losses the cable does not apply, and a jacking force of zero, which its design replaces.
   cable().setApplyUserLoss(false);
   cable().setUserLosses(-1.0);
+  cable().setDesignForPjack(true);
   cable().setPjack(0.0);
   // The bounds themselves: a dry climate, a cable without friction, crack angles at either end.
   generalData().setRelativeHumidity(0.0);
@@ -513,7 +544,8 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   generalData().setShearInclination(unitConverter.toInternalSymbol(90.0, "deg"));
   EXPECT_EQ(model().findValueProblem(), "");
   generalData().setRelativeHumidity(100.0);
-  generalData().setShearInclination(0.0);
+  // Lying flat the cracks are refused, as the general data page refuses them; the least angle is not.
+  generalData().setShearInclination(std::numeric_limits<double>::min());
   material().setPoissonsRatio(0.5);
   material().compute();
   EXPECT_EQ(model().findValueProblem(), "");
@@ -534,6 +566,13 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   spring().setTerm("KM3M3", 1e14);
   spring().setTerm("KF1M2", -1e30);
   setBeginStation(-1e9);
+  // The bridge begins at or after the alignments' reference stations.
+  {
+    ArchiStation reference;
+    reference.setStation(-1e9, false);
+    model().getModelInput()->getAlignmentHorz()->setReferenceStation(reference);
+    model().getModelInput()->getAlignmentVert()->setReferenceStation(reference);
+  }
   EXPECT_EQ(model().findValueProblem(), "");
   // The lower bounds themselves: the shortest member, the weakest concrete and steel, the softest
   // concrete and tendon, a strand yielding at its tensile strength; a user's unit weight for Ec
@@ -588,6 +627,9 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
       {576000.0, unit_key::kStress, "27.58 MPa"},
       {std::numeric_limits<double>::infinity(), unit_key::kStress, "not a finite number"},
       {std::numeric_limits<double>::quiet_NaN(), unit_key::kMajorLength, "not a finite number"},
+      // A subnormal length, which the metre on the way would turn to 0: its digits carried.
+      {5e-324, unit_key::kMinorLength, "1.50591e-321 mm"},
+      {-5e-324, unit_key::kMajorLength, "-1.50591e-324 m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

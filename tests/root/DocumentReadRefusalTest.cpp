@@ -302,12 +302,15 @@ TEST_F(DocumentReadRefusalTest, FieldsThatWouldAnalyseIntoNonsenseAreRefusedNami
           "The top elevation (TopElevation) of column \"Column 1\" must be between");
   refused("BotElevation -1e308", withValue(text, "BotElevation", "-1e308"),
           "The bottom elevation (BotElevation) of column \"Column 1\" must be between");
+  // In the general data page's words, which take the bound from the same rule.
   refused("DuctDiameter 1e308", withValue(text, "DuctDiameter", "1e308"),
-          "The duct diameter (DuctDiameter) of the general data must be at most");
+          "Duct diameter must be at most 120.00 in: the duct diameter (DuctDiameter) of the general data is");
   refused("MaxLongSpacing 1e308", withValue(text, "MaxLongSpacing", "1e308"),
-          "(MaxLongSpacing) of the general data must be at most");
-  refused("MinAggregate 1e308", withValue(text, "MinAggregate", "1e308"),
-          "The aggregate size (MinAggregate) of the general data must be at most");
+          "Longitudinal spacing must be at most 1200.00 in: the maximum spacing of the longitudinal "
+          "reinforcement (MaxLongSpacing) of the general data is");
+  refused(
+      "MinAggregate 1e308", withValue(text, "MinAggregate", "1e308"),
+      "Aggregate size must be at most 12.00 in: the aggregate size (MinAggregate) of the general data is");
   refused("KF1F1 -1", withValue(text, "KF1F1", "-1"), "The stiffness term (KF1F1) of stiffness");
   {
     const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";

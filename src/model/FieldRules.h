@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class GirderShape;
+
+// The rules of single input values that a dialog and the check of a document (on reading, or at
+// Analyze) share, so that a value the dialog refuses is never analysed from a file. Each rule
+// gives the words the dialog shows, or empty when the value keeps it; the check of a document
+// adds the field, the object, the value and the line of the file that holds it.
+//
+// No length, force, ratio or temperature of a bridge is a subnormal number (one nearer zero than
+// the least normal double, 2.2e-308): such a number only comes from an edit that lost its
+// exponent, and divisions by it overflow. Where a rule asks for a positive value, a subnormal one
+// is not positive; elsewhere isSubnormal tells it apart from zero.
+namespace field_rules {
+
+bool isSubnormal(double value);
+// "<field> is a subnormal number, nearer 0 than any value of a bridge".
+std::string subnormal(const std::string& field);
+// Positive, finite and not subnormal.
+bool isPositive(double value);
+
+// The jacking force of a cable whose P-jack is not designed: "P-jack must be positive".
+std::string pjack(double pjack, bool designed);
+// Any material's Poisson's ratio: above 0 and at most 0.5, beyond which a material would swell
+// under pressure.
+std::string poissonsRatio(double ratio);
+
+// The general data, internal units (feet and radians): each positive and within what a bridge
+// holds.
+std::string ductDiameter(double diameter);
+std::string shearInclination(double radians);
+std::string maxLongSpacing(double spacing);
+std::string minAggregate(double size);
+
+// A spring connection takes its springs from the stiffness sets it names, which the pages offer
+// only once such sets exist: without them it would be analysed as a free end, or without the
+// missing spring. A support's, bent's or hinge's connection names a translation
+// (TangentStiffness) and a rotation (SkewStiffness) set; a column bottom one full set.
+std::string horizontalSprings(bool spring, bool tangent, bool skew);
+std::string verticalSpring(bool spring, bool stiffness);
+
+// The entries of a reinforcement group, the start (entry 0) and its segments, as the group's
+// dialog reads them: a refusal's words end with where it is (" - Segment 2", or the start's
+// suffix), and name the list key and entry that holds the value.
+struct ReinfEntry {
+  double length = 0.0;
+  double cover = 0.0;
+  double spacing = 0.0;
+  double width = 0.0;
+  std::string layout;  // a row's "N", "S", "W"; empty for a stirrup
+};
+struct EntryRefusal {
+  std::string words;
+  const char* key = nullptr;
+  int entry = -1;
+  bool empty() const { return words.empty(); }
+};
+// A row of flexural bars: the number of bundles at its start (NumBundles, of which the spacing
+// layout makes its own count) and every entry.
+EntryRefusal reinfRowEntries(const std::vector<ReinfEntry>& entries, int numBundles);
+// A stirrup group's segments (entry 1 on; the start only places the group): each of steel, of
+// bar type "A" or "B", a size, a positive bar area, legs, length and spacing.
+struct StirrupSegment {
+  bool material = false;
+  std::string barType;
+  int barSize = 0;
+  double barArea = 0.0;
+  int legs = 0;
+  double length = 0.0;
+  double spacing = 0.0;
+};
+EntryRefusal stirrupSegment(const StirrupSegment& segment, int entry);
+// " - Segment <entry>", or the start's suffix for entry 0.
+std::string entrySuffix(int entry, const char* startSuffix);
+inline constexpr const char* kRowStartSuffix = " - Start of Rebar Group";
+inline constexpr const char* kStirrupStartSuffix = " - Start of Stirrup Group";
+
+// Alignments. A station before the alignment's reference station lies where the alignment is not
+// defined; a curve of no radius is no curve, and a vertical curve shorter than nothing has no
+// parabola; a variable offset needs two stations to vary between.
+std::string beginStation(double station, double reference);
+std::string curveStation(double station, double reference);
+std::string curveRadius(double radius);
+std::string curveLength(double length);
+// The offset stations of a variable offset ('V'), internal feet: "Offset A station is less than
+// reference station", ... ; any other offset type takes none.
+std::string offsetStations(char type, double stationA, double stationB, double reference);
+
+// A member's own node or result points (NodeDistances, ResultDistances): "User distance is
+// negative", "Two user distances are the same" (each place gives one node or point).
+EntryRefusal userDistances(const std::vector<double>& distances, const char* key);
+// The distances where a member's section or material changes, between the two ends the first and
+// last entries stand for: none negative ("Section change distance is negative").
+EntryRefusal changeDistances(const std::vector<double>& distances, const char* key,
+                             const char* negativeWords);
+
+// The outline of a box or T girder as its slabs, overhangs and fillets make it: the dialog's
+// words and the keys of the sizes they are about (one key for one size, two or three for sizes
+// that must agree).
+struct Refusal {
+  std::string words;
+  std::vector<const char*> keys;
+  bool empty() const { return words.empty(); }
+};
+Refusal girderOutline(const GirderShape& girder);
+
+}  // namespace field_rules
