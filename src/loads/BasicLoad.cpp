@@ -5,7 +5,6 @@
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
-#include "loads/LoadValueChecks.h"
 
 namespace {
 
@@ -45,17 +44,18 @@ void BasicLoad::getMagnitudes(int end, double (&values)[6]) const {
 
 void BasicLoad::persist(Persistence& persistence) {
   AppObject::persist(persistence);
+  // The rules of the values are the load dialogs', which Analyze applies naming these lines.
   const bool loading = persistence.isLoading();
-  load_value_checks::PlacedLoadLines lines;
+  if (loading) readLines_ = {};
   const auto noteLine = [&](int& line) {
     if (loading) line = persistence.lastLine();
   };
   persistence.transferEnum("LoadType", loadType_, loadTypeNames());
-  noteLine(lines.loadType);
+  noteLine(readLines_.loadType);
   persistence.transferEnum("LoadVector", loadVector_, loadVectorNames());
   persistence.transferEnum("LoadDirection", loadDirection_, loadDirectionNames());
   persistence.transferEnum("LoadSystem", loadSystem_, loadSystemNames());
-  noteLine(lines.loadSystem);
+  noteLine(readLines_.loadSystem);
   persistence.transferString("SpecialCode", specialCode_);
   persistence.transferBool("SingleDOF", singleDOF_);
   // The load dialogs store a placed load by its one magnitude along one direction; the six
@@ -67,20 +67,15 @@ void BasicLoad::persist(Persistence& persistence) {
         "The load \"" + getName() + "\" stores SingleDOF false at line " + std::to_string(persistence.lastLine()) +
         ": its six components (MagBegArray, MagEndArray) would be analysed while its magnitude (MagnitudeBeg) is "
         "shown; a placed load of a document is given by its magnitude along one direction (SingleDOF true)");
-  const std::string owner = "the load \"" + getName() + "\"";
-  load_value_checks::transferReal(persistence, "DistanceBeg", distanceBeg_, owner);
-  noteLine(lines.distanceBeg);
-  load_value_checks::transferReal(persistence, "DistanceEnd", distanceEnd_, owner);
-  noteLine(lines.distanceEnd);
+  persistence.transferReal("DistanceBeg", distanceBeg_);
+  noteLine(readLines_.distanceBeg);
+  persistence.transferReal("DistanceEnd", distanceEnd_);
+  noteLine(readLines_.distanceEnd);
   persistence.transferBool("DistIsRatio", distIsRatio_);
-  load_value_checks::transferReal(persistence, "MagnitudeBeg", magnitudeBeg_, owner);
-  load_value_checks::transferReal(persistence, "MagnitudeEnd", magnitudeEnd_, owner);
+  persistence.transferReal("MagnitudeBeg", magnitudeBeg_);
+  noteLine(readLines_.magnitudeBeg);
+  persistence.transferReal("MagnitudeEnd", magnitudeEnd_);
+  noteLine(readLines_.magnitudeEnd);
   persistence.transferRealArray("MagBegArray", endComponents_);
   persistence.transferRealArray("MagEndArray", beginComponents_);
-  // A settlement away from a support, or a distributed load that ends before it starts, is
-  // refused in the user load dialog's words: analysed, the first gave shears of millions of kips
-  // and the second was applied as if its ends were swapped.
-  if (loading)
-    if (std::string problem = load_value_checks::placedLoadRuleProblem(*this, owner, lines); !problem.empty())
-      throw PersistenceException(problem);
 }

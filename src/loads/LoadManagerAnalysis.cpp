@@ -166,7 +166,8 @@ std::string placedLoadProblem(const BasicLoadSet& set, const std::string& name) 
         !problem.empty())
       return problem;
     if (std::string problem = magnitudeProblem(load, owner); !problem.empty()) return problem;
-    if (std::string problem = placedLoadRuleProblem(load, owner, {}); !problem.empty()) return problem;
+    if (std::string problem = placedLoadRuleProblem(load, owner, load.getReadLines()); !problem.empty())
+      return problem;
   }
   return {};
 }
@@ -209,17 +210,21 @@ constexpr double kMostTemperatureF = 300.0;
 // The refusal of the first temperature of the temperature load outside those bounds, or empty.
 // The rise and the fall are stored as differences from the median; their temperatures are the
 // ones the user typed and the input summary prints.
+// The fall's results are the rise's scaled by their ratio: a rise of a few hundred digits' fraction
+// of a degree makes that ratio infinite. Without a rise the fall stands alone (the factoring says
+// so), though the dialog asks for a rise.
+constexpr double kLeastRise = 0.001;
+const char* const kLeastRiseWords = "Temperature Rise must be at least a thousandth of a degree";
+
 std::string temperatureRiseWords(double rise) {
   if (!(rise > 0.0)) return "Temperature Rise be positive";
-  // The fall's results are the rise's scaled by their ratio: a rise of a few hundred digits'
-  // fraction of a degree makes that ratio infinite.
-  if (rise < 0.001) return "Temperature Rise must be at least a thousandth of a degree";
+  if (rise < kLeastRise) return kLeastRiseWords;
   return {};
 }
 
 std::string temperatureProblem(double median, double rise, double fall) {
-  if (std::string words = temperatureRiseWords(rise); !words.empty())
-    return documentRefusal(words, "TemperatureLoad", "the temperature load", 0, plainNumber(rise));
+  if (rise != 0.0 && std::fabs(rise) < kLeastRise)
+    return documentRefusal(kLeastRiseWords, "TemperatureLoad", "the temperature load", 0, plainNumber(rise));
   const struct {
     double value;
     const char* what;

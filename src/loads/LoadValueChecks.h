@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-class BasicLoad;
+#include "loads/BasicLoad.h"
+
 class BridgeObject;
 class LaneLayout;
 class LoadFactors;
@@ -75,14 +76,9 @@ std::string loadFactorTableProblem(const LoadFactors& factors);
 std::string settlementMessage();
 std::string distributedSettlementMessage();
 std::string endBeforeStartMessage();
-// The refusal of the stored load, with the lines of its fields as read; empty when it keeps the
-// rules. Lines of 0 are left out.
-struct PlacedLoadLines {
-  int loadType = 0;
-  int loadSystem = 0;
-  int distanceBeg = 0;
-  int distanceEnd = 0;
-};
+// The refusal of the placed load, naming the lines of its fields where it was read from a document
+// (lines of 0 are left out); empty when it keeps the rules. A distance or magnitude below the
+// least normal number is refused too.
 std::string placedLoadRuleProblem(const BasicLoad& load, const std::string& owner,
                                   const PlacedLoadLines& lines);
 

@@ -206,6 +206,17 @@ std::string endBeforeStartMessage() {
 
 std::string placedLoadRuleProblem(const BasicLoad& load, const std::string& owner,
                                   const PlacedLoadLines& lines) {
+  const struct {
+    double value;
+    const char* key;
+    int line;
+  } numbers[] = {{load.getDistance(BasicLoad::BEGIN), "DistanceBeg", lines.distanceBeg},
+                 {load.getDistance(BasicLoad::END), "DistanceEnd", lines.distanceEnd},
+                 {load.getMagnitude(BasicLoad::BEGIN), "MagnitudeBeg", lines.magnitudeBeg},
+                 {load.getMagnitude(BasicLoad::END), "MagnitudeEnd", lines.magnitudeEnd}};
+  for (const auto& number : numbers)
+    if (isSubnormal(number.value))
+      return documentRefusal(subnormalWords(), number.key, owner, number.line, storedText(number.value));
   const bool distributed = load.getLoadType() == BasicLoad::DISTRIBUTED;
   const int vector = load.getLoadVector();
   if (vector == BasicLoad::DISPLACEMENT || vector == BasicLoad::ROTATION) {

@@ -1,7 +1,10 @@
 #include "loads/UserVehicleChecks.h"
 
 #include <cmath>
+#include <limits>
 
+#include "core/PersistentDataItem.h"
+#include "loads/LoadValueChecks.h"
 #include "model/BridgeModelChecks.h"
 #include "spec/AxleSet.h"
 #include "spec/LaneLoad.h"
@@ -19,6 +22,12 @@ std::string quoted(const std::string& name) {
 
 // The refusal of a value outside [0, most] in the quantity's user unit, or empty.
 std::string outside(double value, double most, const std::string& what, UnitKey quantity) {
+  // Divided into a spacing or weighed against a lane, a number below the least normal one gives
+  // infinities.
+  if (load_value_checks::isSubnormal(value))
+    return "The " + what + " must be 0 or at least " +
+           PersistentDataItem::realText(std::numeric_limits<double>::min()) + " in size; it is " +
+           PersistentDataItem::realText(value) + ".";
   if (value >= 0.0 && value <= most) return {};
   if (value < 0.0 && std::isfinite(value))
     return "The " + what + " must not be negative; it is " + refusalValueText(value, quantity) + ".";

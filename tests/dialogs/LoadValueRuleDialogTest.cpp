@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "dialogs/DlgControl.h"
 #include "dialogs/DlgLoadFactor.h"
 #include "dialogs/DlgLoadNumLane.h"
+#include "dialogs/DlgLoadUser.h"
 #include "dialogs/LoadFactorGridWnd.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadValueRuleEdits.h"
@@ -142,6 +144,70 @@ TEST_F(LoadValueRuleDialogTest, ATruckStepIsRefusedInTheSettingsWordsAsTheDocume
                 HasSubstr("Truck step size must be positive: TruckStep of the analysis "
                           "settings" +
                           atLine(text, "<TruckStep") + " is "));
+  }
+}
+
+// The user load dialog on a new set, the load on Span 1: a settlement at mid-span, and a
+// distributed force given from 0.5 back to 0.2; the same loads in a document.
+TEST_F(LoadValueRuleDialogTest, APlacedLoadIsRefusedInTheUserLoadDialogsWordsByTheDocumentsCheck) {
+  using User = DlgLoadUser;
+  load_value_rule_edits::UserLoad settlement;
+  settlement.member = "00000007";
+  settlement.begin = "0.5";
+  load_value_rule_edits::UserLoad reversed;
+  reversed.type = "DISTRIBUTED";
+  reversed.vector = "FORCE";
+  reversed.begin = "0.5";
+  reversed.end = "0.2";
+  reversed.magnitude = "-100";
+  const struct {
+    const char* what;
+    std::function<void(Dialog&)> edit;
+    load_value_rule_edits::UserLoad load;
+    const char* key;
+  } cases[] = {
+      {"a settlement at mid-span",
+       [](Dialog& dialog) {
+         dialog.chooseEntry(User::kVectorId, 2);
+         dialog.typeText(User::kStartMagnitudeId, "-0.12 in");
+         dialog.typeText(User::kStartDistanceId, "0.5");
+       },
+       settlement, "DistanceBeg"},
+      {"a distributed load ending before it starts",
+       [](Dialog& dialog) {
+         dialog.chooseEntry(User::kTypeId, 1);
+         dialog.typeText(User::kStartMagnitudeId, "-0.1 kip/ft");
+         dialog.typeText(User::kEndMagnitudeId, "-0.1 kip/ft");
+         dialog.typeText(User::kStartDistanceId, "0.5");
+         dialog.typeText(User::kEndDistanceId, "0.2");
+       },
+       reversed, "DistanceEnd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    openExample();
+    document->SetModifiedFlag(false);
+    box.texts.clear();
+    scriptModal(User::kTemplateId, [&](Dialog& dialog) {
+      dialog.clickButton(User::kNewSetId);
+      c.edit(dialog);
+      dialog.clickButton(IDOK);
+      // The refused OK leaves the dialog open; Cancel asks before it drops the new set.
+      box.answers.push_back(MessageBoxService::answerYes);
+      dialog.clickButton(IDCANCEL);
+    });
+    {
+      DlgLoadUser dialog(manager(), notice);
+      EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+    EXPECT_FALSE(document->IsModified());
+    ASSERT_EQ(box.texts.size(), 1u);
+    const std::string words = box.texts.front();
+
+    const std::string text = load_value_rule_edits::withUserLoad(c.load);
+    EXPECT_THAT(documentRefusal(text),
+                HasSubstr(words + ": " + c.key + " of load 1 \"Settle\" of the load set \"Settlements\"" +
+                          atLine(text, std::string("<") + c.key, "\"Settle\"") + " is "));
   }
 }
 

@@ -111,10 +111,8 @@ TEST(BasicLoadTest, EnumerationsAreStoredByName) {
   const Row rows[] = {
       {BasicLoad::DISTRIBUTED, BasicLoad::MOMENT, BasicLoad::Y, BasicLoad::GLOBAL, "DISTRIBUTED", "MOMENT",
        "Y", "GLOBAL"},
-      // A settlement is global: the user load dialog and the document's check refuse a local one.
-      {BasicLoad::POINT, BasicLoad::DISPLACEMENT, BasicLoad::Z, BasicLoad::GLOBAL, "POINT", "DISPLACEMENT",
-       "Z", "GLOBAL"},
-      {BasicLoad::POINT, BasicLoad::FORCE, BasicLoad::Y, BasicLoad::LOCAL, "POINT", "FORCE", "Y", "LOCAL"},
+      {BasicLoad::POINT, BasicLoad::DISPLACEMENT, BasicLoad::Z, BasicLoad::LOCAL, "POINT", "DISPLACEMENT",
+       "Z", "LOCAL"},
       {BasicLoad::POINT, BasicLoad::ROTATION, BasicLoad::X, BasicLoad::GLOBAL, "POINT", "ROTATION", "X",
        "GLOBAL"},
   };
@@ -305,10 +303,6 @@ TEST(BasicLoadTest, CopiesCarryEveryFieldIncludingMultiComponentSettlements) {
   BasicLoad loaded;
   EXPECT_THROW(loadObject(original, loaded), PersistenceException);
   load.setSingleDOF(true);
-  // Nor a distributed settlement, which the user load dialog refuses in the same words.
-  EXPECT_THROW(loadObject(saveObject(load), loaded), PersistenceException);
-  load.setLoadType(BasicLoad::POINT);
-  load.setDistance(BasicLoad::BEGIN, 1.0);
   const std::string single = saveObject(load);
   loadObject(single, loaded);
   EXPECT_EQ(saveObject(loaded), single);

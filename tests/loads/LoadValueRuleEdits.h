@@ -89,4 +89,50 @@ inline std::string withTruckStep(const std::string& step) {
           step + " </TruckStep>\r\n");
 }
 
+// One placed load of a user load set "Settlements", named "Settle", on the member given.
+struct UserLoad {
+  std::string type = "POINT";
+  std::string vector = "DISPLACEMENT";
+  std::string system = "GLOBAL";
+  std::string begin = "0";
+  std::string end = "0";
+  std::string ratio = "true";
+  std::string member = "00000002";  // Span 1
+  std::string magnitude = "-0.01";  // feet: 0.12 in
+};
+
+inline std::string withUserLoad(const UserLoad& load) {
+  const std::string basic =
+      "<BasicLoad Type='O' ClassName='BasicLoad'>\r\n<Name Type='S'> \"Settle\" </Name>\r\n"
+      "<LoadType Type='S'> \"" +
+      load.type + "\" </LoadType>\r\n<LoadVector Type='S'> \"" + load.vector +
+      "\" </LoadVector>\r\n<LoadDirection Type='S'> \"Y\" </LoadDirection>\r\n<LoadSystem Type='S'> \"" +
+      load.system +
+      "\" </LoadSystem>\r\n<SpecialCode/>\r\n<SingleDOF Type='B'> true </SingleDOF>\r\n"
+      "<DistanceBeg Type='R'> " +
+      load.begin + " </DistanceBeg>\r\n<DistanceEnd Type='R'> " + load.end +
+      " </DistanceEnd>\r\n<DistIsRatio Type='B'> " + load.ratio +
+      " </DistIsRatio>\r\n<MagnitudeBeg Type='R'> " + load.magnitude +
+      " </MagnitudeBeg>\r\n<MagnitudeEnd Type='R'> " + load.magnitude +
+      " </MagnitudeEnd>\r\n<MagBegArray Type='_' Size='6'>\r\n"
+      "<_1 Type='R'> 0 </_1>\r\n<_2 Type='R'> 0 </_2>\r\n"
+      "<_3 Type='R'> 0 </_3>\r\n<_4 Type='R'> 0 </_4>\r\n<_5 Type='R'> 0 </_5>\r\n<_6 Type='R'> 0 </_6>\r\n"
+      "</MagBegArray>\r\n<MagEndArray Type='_' Size='6'>\r\n"
+      "<_1 Type='R'> 0 </_1>\r\n<_2 Type='R'> 0 </_2>\r\n"
+      "<_3 Type='R'> 0 </_3>\r\n<_4 Type='R'> 0 </_4>\r\n<_5 Type='R'> 0 </_5>\r\n<_6 Type='R'> 0 </_6>\r\n"
+      "</MagEndArray>\r\n</BasicLoad>";
+  const std::string set =
+      "<UserLoadSets Type='_' Size='1'>\r\n<_1 Type='O' ClassName='UserLoadSet'>\r\n"
+      "<Name Type='S'> \"Settlements\" </Name>\r\n<PlacedBasicLoads Type='_' Size='1'>\r\n"
+      "<_1 Type='O'>\r\n<BridgeObjects Type='_' Size='1'>\r\n<_1 Type='@'> " +
+      load.member + " </_1>\r\n</BridgeObjects>\r\n" + basic +
+      "\r\n</_1>\r\n</PlacedBasicLoads>\r\n</_1>\r\n</UserLoadSets>\r\n"
+      "<ActiveUserLoads Type='_' Size='1'>\r\n<_1 Type='I'> 1 </_1>\r\n</ActiveUserLoads>";
+  std::string text = test_support::exampleText();
+  const std::size_t from = text.find("<UserLoadSets Type='_' Size='0'>");
+  const std::string last = "</ActiveUserLoads>";
+  const std::size_t to = text.find(last, from) + last.size();
+  return text.replace(from, to - from, set);
+}
+
 }  // namespace load_value_rule_edits

@@ -108,8 +108,8 @@ TEST(LoadValueRuleTest, ASettlementStandsAtAnEndOfItsMemberAndADistributedLoadEn
        "Distributed settlement is not permitted: LoadType of L at line 11 is DISTRIBUTED, of a rotation."},
       {"a force from 0.5 back to 0.2",
        load(BasicLoad::DISTRIBUTED, BasicLoad::FORCE, BasicLoad::LOCAL, 0.5, 0.2, true),
-       "End load distance must be greater than start distance: DistanceEnd of L at line 14 is 0.2, before its "
-       "DistanceBeg 0.5."},
+       "End load distance must be greater than start distance: DistanceEnd of L at line 14 is 0.2, before "
+       "its DistanceBeg 0.5."},
       // Equal ends are the check of the magnitudes': a load of no length carries nothing.
       {"a force of no length",
        load(BasicLoad::DISTRIBUTED, BasicLoad::FORCE, BasicLoad::LOCAL, 0.5, 0.5, true), ""},

@@ -67,6 +67,13 @@ TEST_F(UserVehicleCheckTest, ValuesTheEditorsRefuseOrNoVehicleCanMeanAreRefusedN
        "be less than the least (30.00 ft); it is 14.00 ft."},
       {"negative lane", truck(8.0, 14.0, 32.0), -640.0,
        "The load (LaneLoadValue) of the user lane \"Lane 640\" must not be negative; it is -0.64 kip/ft."},
+      // Below the least normal number: the stored values, whatever the unit.
+      {"spacing of 1e-320 ft", truck(8.0, 1e-320, 32.0), 640.0,
+       "The spacing after axle 1 (AxleSpacings) of axle group 1 of the user truck \"Dump\" must be 0 or at "
+       "least 2.2250738585072e-308 in size; it is 9.99988867182683e-321."},
+      {"lane of 5e-324", truck(8.0, 14.0, 32.0), 5e-324,
+       "The load (LaneLoadValue) of the user lane \"Lane 640\" must be 0 or at least 2.2250738585072e-308 in "
+       "size; it is 4.94065645841247e-324."},
       {"lane of 1e308", truck(8.0, 14.0, 32.0), 1e308,
        "The load (LaneLoadValue) of the user lane \"Lane 640\" must be between 0.00 kip/ft and 1e+09 kip/ft; it is "
        "1e+305 kip/ft."},

@@ -25,9 +25,11 @@ namespace load_value_rules_test {
 using load_value_rule_edits::atLine;
 using load_value_rule_edits::kRowOwner;
 using load_value_rule_edits::kSecondRow;
+using load_value_rule_edits::UserLoad;
 using load_value_rule_edits::withLaneLayout;
 using load_value_rule_edits::withTruckStep;
 using load_value_rule_edits::withUserFactor;
+using load_value_rule_edits::withUserLoad;
 using test_support::withItemValue;
 using test_support::withValue;
 
@@ -175,70 +177,26 @@ TEST_F(LoadValueRulesTest, ASubnormalTemperatureOrStrainAndATruckStepThatIsNotPo
                          atLine(spoilt, "<TruckStep") + " is "});
   }
   // The fall's results are the rise's scaled by their ratio.
-  cases.push_back({"no rise", withValue(on, "TemperatureLoad", "0"),
-                   "Temperature Rise be positive: TemperatureLoad of the temperature load is 0."});
   cases.push_back(
       {"a rise of 1e-300 degrees", withValue(on, "TemperatureLoad", "1e-300"),
        "Temperature Rise must be at least a thousandth of a degree: TemperatureLoad of the temperature "
        "load is 1e-300."});
   expectRefused(cases);
   expectAnalysed({{"a rise of a hundredth of a degree", withValue(on, "TemperatureLoad", "0.01")},
-                  {"no rise while the temperature is off", withValue(text, "TemperatureLoad", "0")}});
+                  {"no rise: the fall alone", withValue(on, "TemperatureLoad", "0")}});
 }
 
 // ---- Settlements and distributed loads of a user load set: "Settle", one load on the member
 // given.
 
-struct UserLoad {
-  std::string type = "POINT";
-  std::string vector = "DISPLACEMENT";
-  std::string system = "GLOBAL";
-  std::string begin = "0";
-  std::string end = "0";
-  std::string ratio = "true";
-  std::string member = "00000002";  // Span 1
-  std::string magnitude = "-0.01";  // feet: 0.12 in
-};
-
-std::string withUserLoad(const UserLoad& load) {
-  const std::string basic =
-      "<BasicLoad Type='O' ClassName='BasicLoad'>\r\n<Name Type='S'> \"Settle\" </Name>\r\n"
-      "<LoadType Type='S'> \"" +
-      load.type + "\" </LoadType>\r\n<LoadVector Type='S'> \"" + load.vector +
-      "\" </LoadVector>\r\n<LoadDirection Type='S'> \"Y\" </LoadDirection>\r\n<LoadSystem Type='S'> \"" +
-      load.system +
-      "\" </LoadSystem>\r\n<SpecialCode/>\r\n<SingleDOF Type='B'> true </SingleDOF>\r\n"
-      "<DistanceBeg Type='R'> " +
-      load.begin + " </DistanceBeg>\r\n<DistanceEnd Type='R'> " + load.end +
-      " </DistanceEnd>\r\n<DistIsRatio Type='B'> " + load.ratio +
-      " </DistIsRatio>\r\n<MagnitudeBeg Type='R'> " + load.magnitude +
-      " </MagnitudeBeg>\r\n<MagnitudeEnd Type='R'> " + load.magnitude +
-      " </MagnitudeEnd>\r\n<MagBegArray Type='_' Size='6'>\r\n<_1 Type='R'> 0 </_1>\r\n<_2 Type='R'> 0 </_2>\r\n"
-      "<_3 Type='R'> 0 </_3>\r\n<_4 Type='R'> 0 </_4>\r\n<_5 Type='R'> 0 </_5>\r\n<_6 Type='R'> 0 </_6>\r\n"
-      "</MagBegArray>\r\n<MagEndArray Type='_' Size='6'>\r\n<_1 Type='R'> 0 </_1>\r\n<_2 Type='R'> 0 </_2>\r\n"
-      "<_3 Type='R'> 0 </_3>\r\n<_4 Type='R'> 0 </_4>\r\n<_5 Type='R'> 0 </_5>\r\n<_6 Type='R'> 0 </_6>\r\n"
-      "</MagEndArray>\r\n</BasicLoad>";
-  const std::string set =
-      "<UserLoadSets Type='_' Size='1'>\r\n<_1 Type='O' ClassName='UserLoadSet'>\r\n"
-      "<Name Type='S'> \"Settlements\" </Name>\r\n<PlacedBasicLoads Type='_' Size='1'>\r\n"
-      "<_1 Type='O'>\r\n<BridgeObjects Type='_' Size='1'>\r\n<_1 Type='@'> " +
-      load.member + " </_1>\r\n</BridgeObjects>\r\n" + basic +
-      "\r\n</_1>\r\n</PlacedBasicLoads>\r\n</_1>\r\n</UserLoadSets>\r\n"
-      "<ActiveUserLoads Type='_' Size='1'>\r\n<_1 Type='I'> 1 </_1>\r\n</ActiveUserLoads>";
-  std::string text = test_support::exampleText();
-  const std::size_t from = text.find("<UserLoadSets Type='_' Size='0'>");
-  const std::string last = "</ActiveUserLoads>";
-  const std::size_t to = text.find(last, from) + last.size();
-  return text.replace(from, to - from, set);
-}
-
 TEST_F(LoadValueRulesTest, ASettlementStandsAtASupportAndADistributedLoadEndsAfterItStarts) {
   const std::string settlement =
-      "Support Settlement may only be applied:   (1) in Global Coordinates System and(2) At the beginning of the "
-      "span 1 for Abutment at beginning of the Bridge or (3) At the end of last span for Abutment at the end of "
-      "the Bridge or (4) At the beginning of a Column.Please note that settlements can only be applied at a "
-      "support that is declared as fixed in the direction of imposed settlement.: ";
-  const std::string owner = " of the load \"Settle\"";
+      "Support Settlement may only be applied:   (1) in Global Coordinates System and(2) At the "
+      "beginning of the span 1 for Abutment at beginning of the Bridge or (3) At the end of last span "
+      "for Abutment at the end of the Bridge or (4) At the beginning of a Column.Please note that "
+      "settlements can only be applied at a support that is declared as fixed in the direction of "
+      "imposed settlement.: ";
+  const std::string owner = " of load 1 \"Settle\" of the load set \"Settlements\"";
   std::vector<Case> cases;
   {
     // A shear of -1,160,417.6 kip.
