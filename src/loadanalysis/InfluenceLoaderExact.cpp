@@ -91,7 +91,8 @@ inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i
   const auto& b = knots[i];
   const double t = (x - a.lead) / (b.lead - a.lead);
   before = after = a.after + (b.before - a.after) * t;
-  spread = std::fabs(b.before - a.after);
+  // Never 0.0 between knots: a value read between them is no sum of reads as swept.
+  spread = std::max(std::fabs(b.before - a.after), std::numeric_limits<double>::denorm_min());
 }
 
 }  // namespace loader_exact
@@ -1079,36 +1080,51 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
   LargePageVector<Knot>& knots = singleKnots_;
-  // A knot that would come before the best is compared on what its record reads. The sweep sums
-  // a set's reads in axle order as its record does, so the two differ only where they read the
-  // line otherwise: a knot that does not come before the best as summed is passed over.
+  // The sweep sums a set's reads in axle order as its record does, so the two differ only where
+  // they read the line otherwise (records a few roundings apart). The search compares the knots as
+  // summed, and reads the best one's record: where that gives the sum, it is the answer; where not,
+  // the search is made again reading the record of every knot that would come before the best as
+  // summed, and compares those on their records.
+  bool recordEach = false;
   const auto consider = [&](double score, double lead, bool after) {
     if (!improves(best, score, lead, 0.0, after, false, floor)) return;
+    if (!recordEach) {
+      best = {true, score, lead, 0.0, after, false};
+      return;
+    }
     const double recorded = recordedSetScore(set, lead, after);
     if (improves(best, recorded, lead, 0.0, after, false, floor))
       best = {true, recorded, lead, 0.0, after, false};
   };
-  searchStretches(
-      singleHeap_,
-      [&](double a, double b, std::size_t& count, double&) {
-        const double bound = scoreBound(set, a, b, &count) + set.slack;
-        // The linear bound only where the plain one does not settle the stretch, and near the
-        // leaves, where the stretch is narrow enough for it to tell.
-        if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
-        double start = 0.0;
-        double rise = 0.0;
-        linearBound(set, a, b, start, rise);
-        return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
-      },
-      [&](double a, double b, double) {
-        knots.clear();
-        sweepSet(set, a, b, knots);
-        for (const Knot& k : knots) {
-          if (!(loAfterOnly && k.lead == lo)) consider(k.before, k.lead, false);
-          if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
-        }
-      },
-      lo, hi, floor, best, 0.0);
+  const auto search = [&] {
+    searchStretches(
+        singleHeap_,
+        [&](double a, double b, std::size_t& count, double&) {
+          const double bound = scoreBound(set, a, b, &count) + set.slack;
+          // The linear bound only where the plain one does not settle the stretch, and near the
+          // leaves, where the stretch is narrow enough for it to tell.
+          if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
+          double start = 0.0;
+          double rise = 0.0;
+          linearBound(set, a, b, start, rise);
+          return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
+        },
+        [&](double a, double b, double) {
+          knots.clear();
+          sweepSet(set, a, b, knots);
+          for (const Knot& k : knots) {
+            if (!(loAfterOnly && k.lead == lo)) consider(k.before, k.lead, false);
+            if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
+          }
+        },
+        lo, hi, floor, best, 0.0);
+  };
+  search();
+  if (best.found && recordedSetScore(set, best.lead, best.frontAfter) != best.score) {
+    recordEach = true;
+    best = ExactBest();
+    search();
+  }
   return best;
 }
 
@@ -1269,9 +1285,20 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   }
 
   // A vertex the sweep sums near the best is compared on what its record reads: the sums' slack
-  // covers how far apart the two may be, and spread what a read between knots may add.
-  void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter, double spread = 0.0) {
+  // covers how far apart the two may be, and spread what a read between knots may add (0.0: both
+  // sets' parts are sums of knots, or of records, as swept). Where the front set's part of such a
+  // vertex is exactly 0.0, the record's one total, which starts with the front set's reads and
+  // sums them to that, goes on over the rear set's as its own sum does from 0.0: the vertex's sum
+  // is its record's, and is compared as it stands.
+  void consider(double frontPart, double rearPart, double x1, double x2, bool frontAfter, bool rearAfter,
+                double spread = 0.0) {
+    const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
+    if (spread == 0.0 && frontPart == 0.0) {
+      if (improves(best, score, x1, x2, frontAfter, rearAfter, floor))
+        best = {true, score, x1, x2, frontAfter, rearAfter};
+      return;
+    }
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = engine.recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
@@ -1582,19 +1609,19 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       double sa = 0.0;
       double ss = 0.0;
       valueAt(far, v.far, s, knotTol, si, sb, sa, ss);
-      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa + sa, x1, sLead, true, true, fs + ss);
+      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
+      consider(fa, sa, x1, sLead, true, true, fs + ss);
       if (fp < far.size()) {
         const Knot& k = far[farBest[fp]];
-        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
+      if (middle.found) consider(f, middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
       if (nearFound) {
         const Knot& k = R[nearBest];
-        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      consider(fb + eb, x1, eLead, false, false, fs + es);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(fb, eb, x1, eLead, false, false, fs + es);
+      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
   }
 
@@ -1641,8 +1668,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
-        consider(fb + eb, x1, eLead, false, false, fs + es);
-        consider(fa + ea, x1, eLead, true, true, fs + es);
+        consider(fb, eb, x1, eLead, false, false, fs + es);
+        consider(fa, ea, x1, eLead, true, true, fs + es);
         continue;
       }
       double sb = 0.0;
@@ -1652,14 +1679,14 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
-      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa + sa, x1, sLead, true, true, fs + ss);
+      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
+      consider(fa, sa, x1, sLead, true, true, fs + ss);
       if (head < queue.size()) {
         const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        consider(std::max(fb, fa), bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      consider(fb + eb, x1, eLead, false, false, fs + es);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(fb, eb, x1, eLead, false, false, fs + es);
+      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
   }
 
@@ -1758,9 +1785,15 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   if (!rearBest.found) return best;
   // As BoundedSpacing::consider: compared on what the record reads.
   const double interpolation = BoundedSpacing::interpolationOf(*this, front, rear);
-  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter,
-                            double spread = 0.0) {
+  const auto consider = [&](double frontPart, double rearPart, double x1, double x2, bool frontAfter,
+                            bool rearAfter, double spread = 0.0) {
+    const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
+    if (spread == 0.0 && frontPart == 0.0) {
+      if (improves(best, score, x1, x2, frontAfter, rearAfter, floor))
+        best = {true, score, x1, x2, frontAfter, rearAfter};
+      return;
+    }
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
@@ -1774,7 +1807,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   {
     const ExactBest f = searchSingle(front, beyond, std::max(front.offAfter, beyond), true, false,
                                      floor - rearBest.score - slack);
-    if (f.found) consider(f.score + rearBest.score, f.lead, rearBest.lead, f.frontAfter, rearBest.frontAfter);
+    if (f.found) consider(f.score, rearBest.score, f.lead, rearBest.lead, f.frontAfter, rearBest.frontAfter);
   }
   // Before it: the rear set's best over the leads up to covered, carried along.
   const double from = std::min(front.offBefore, rear.offBefore + dMin);
@@ -1811,9 +1844,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
       double ea = 0.0;
       double es = 0.0;
       BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
-      consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
-      consider(fb + eb, x1, eLead, false, false, fs + es);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(std::max(fb, fa), behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
+      consider(fb, eb, x1, eLead, false, false, fs + es);
+      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
     for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
       const Knot& k = R[added];
