@@ -91,8 +91,7 @@ inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i
   const auto& b = knots[i];
   const double t = (x - a.lead) / (b.lead - a.lead);
   before = after = a.after + (b.before - a.after) * t;
-  // Never 0.0 between knots: a value read between them is no sum of reads as swept.
-  spread = std::max(std::fabs(b.before - a.after), std::numeric_limits<double>::denorm_min());
+  spread = std::fabs(b.before - a.after);
 }
 
 }  // namespace loader_exact
@@ -1284,21 +1283,14 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return e.current_.reads.range.gap * e.current_.reads.maxSlope * weights;
   }
 
-  // A vertex the sweep sums near the best is compared on what its record reads: the sums' slack
-  // covers how far apart the two may be, and spread what a read between knots may add (0.0: both
-  // sets' parts are sums of knots, or of records, as swept). Where the front set's part of such a
-  // vertex is exactly 0.0, the record's one total, which starts with the front set's reads and
-  // sums them to that, goes on over the rear set's as its own sum does from 0.0: the vertex's sum
-  // is its record's, and is compared as it stands.
+  // A vertex the sweep sums near the best (its sets' parts summed) is compared on what its record
+  // reads: the sums' slack covers how far apart the two may be, and spread what a read between
+  // knots may add. Even a vertex read from knots alone may read otherwise than its record: a knot
+  // carried to a lead within its tolerance is read as made, the record at that lead.
   void consider(double frontPart, double rearPart, double x1, double x2, bool frontAfter, bool rearAfter,
                 double spread = 0.0) {
     const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
-    if (spread == 0.0 && frontPart == 0.0) {
-      if (improves(best, score, x1, x2, frontAfter, rearAfter, floor))
-        best = {true, score, x1, x2, frontAfter, rearAfter};
-      return;
-    }
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = engine.recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
@@ -1789,11 +1781,6 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
                             bool rearAfter, double spread = 0.0) {
     const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
-    if (spread == 0.0 && frontPart == 0.0) {
-      if (improves(best, score, x1, x2, frontAfter, rearAfter, floor))
-        best = {true, score, x1, x2, frontAfter, rearAfter};
-      return;
-    }
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
