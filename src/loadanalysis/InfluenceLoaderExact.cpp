@@ -1079,36 +1079,51 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
   LargePageVector<Knot>& knots = singleKnots_;
-  // A knot that would come before the best is compared on what its record reads. The sweep sums
-  // a set's reads in axle order as its record does, so the two differ only where they read the
-  // line otherwise: a knot that does not come before the best as summed is passed over.
+  // The sweep sums a set's reads in axle order as its record does, so the two differ only where
+  // they read the line otherwise (records a few roundings apart). The search compares the knots as
+  // summed, and reads the best one's record: where that gives the sum, it is the answer; where not,
+  // the search is made again reading the record of every knot that would come before the best as
+  // summed, and compares those on their records.
+  bool recordEach = false;
   const auto consider = [&](double score, double lead, bool after) {
     if (!improves(best, score, lead, 0.0, after, false, floor)) return;
+    if (!recordEach) {
+      best = {true, score, lead, 0.0, after, false};
+      return;
+    }
     const double recorded = recordedSetScore(set, lead, after);
     if (improves(best, recorded, lead, 0.0, after, false, floor))
       best = {true, recorded, lead, 0.0, after, false};
   };
-  searchStretches(
-      singleHeap_,
-      [&](double a, double b, std::size_t& count, double&) {
-        const double bound = scoreBound(set, a, b, &count) + set.slack;
-        // The linear bound only where the plain one does not settle the stretch, and near the
-        // leaves, where the stretch is narrow enough for it to tell.
-        if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
-        double start = 0.0;
-        double rise = 0.0;
-        linearBound(set, a, b, start, rise);
-        return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
-      },
-      [&](double a, double b, double) {
-        knots.clear();
-        sweepSet(set, a, b, knots);
-        for (const Knot& k : knots) {
-          if (!(loAfterOnly && k.lead == lo)) consider(k.before, k.lead, false);
-          if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
-        }
-      },
-      lo, hi, floor, best, 0.0);
+  const auto search = [&] {
+    searchStretches(
+        singleHeap_,
+        [&](double a, double b, std::size_t& count, double&) {
+          const double bound = scoreBound(set, a, b, &count) + set.slack;
+          // The linear bound only where the plain one does not settle the stretch, and near the
+          // leaves, where the stretch is narrow enough for it to tell.
+          if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
+          double start = 0.0;
+          double rise = 0.0;
+          linearBound(set, a, b, start, rise);
+          return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
+        },
+        [&](double a, double b, double) {
+          knots.clear();
+          sweepSet(set, a, b, knots);
+          for (const Knot& k : knots) {
+            if (!(loAfterOnly && k.lead == lo)) consider(k.before, k.lead, false);
+            if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
+          }
+        },
+        lo, hi, floor, best, 0.0);
+  };
+  search();
+  if (best.found && recordedSetScore(set, best.lead, best.frontAfter) != best.score) {
+    recordEach = true;
+    best = ExactBest();
+    search();
+  }
   return best;
 }
 
@@ -1268,9 +1283,13 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return e.current_.reads.range.gap * e.current_.reads.maxSlope * weights;
   }
 
-  // A vertex the sweep sums near the best is compared on what its record reads: the sums' slack
-  // covers how far apart the two may be, and spread what a read between knots may add.
-  void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter, double spread = 0.0) {
+  // A vertex the sweep sums near the best (its sets' parts summed) is compared on what its record
+  // reads: the sums' slack covers how far apart the two may be, and spread what a read between
+  // knots may add. Even a vertex read from knots alone may read otherwise than its record: a knot
+  // carried to a lead within its tolerance is read as made, the record at that lead.
+  void consider(double frontPart, double rearPart, double x1, double x2, bool frontAfter, bool rearAfter,
+                double spread = 0.0) {
+    const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = engine.recordedScore(placement);
@@ -1582,19 +1601,19 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       double sa = 0.0;
       double ss = 0.0;
       valueAt(far, v.far, s, knotTol, si, sb, sa, ss);
-      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa + sa, x1, sLead, true, true, fs + ss);
+      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
+      consider(fa, sa, x1, sLead, true, true, fs + ss);
       if (fp < far.size()) {
         const Knot& k = far[farBest[fp]];
-        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
+      if (middle.found) consider(f, middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
       if (nearFound) {
         const Knot& k = R[nearBest];
-        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      consider(fb + eb, x1, eLead, false, false, fs + es);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(fb, eb, x1, eLead, false, false, fs + es);
+      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
   }
 
@@ -1641,8 +1660,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
-        consider(fb + eb, x1, eLead, false, false, fs + es);
-        consider(fa + ea, x1, eLead, true, true, fs + es);
+        consider(fb, eb, x1, eLead, false, false, fs + es);
+        consider(fa, ea, x1, eLead, true, true, fs + es);
         continue;
       }
       double sb = 0.0;
@@ -1652,14 +1671,14 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
-      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa + sa, x1, sLead, true, true, fs + ss);
+      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
+      consider(fa, sa, x1, sLead, true, true, fs + ss);
       if (head < queue.size()) {
         const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        consider(std::max(fb, fa), bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
       }
-      consider(fb + eb, x1, eLead, false, false, fs + es);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(fb, eb, x1, eLead, false, false, fs + es);
+      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
   }
 
@@ -1758,8 +1777,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   if (!rearBest.found) return best;
   // As BoundedSpacing::consider: compared on what the record reads.
   const double interpolation = BoundedSpacing::interpolationOf(*this, front, rear);
-  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter,
-                            double spread = 0.0) {
+  const auto consider = [&](double frontPart, double rearPart, double x1, double x2, bool frontAfter,
+                            bool rearAfter, double spread = 0.0) {
+    const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
     const double recorded = recordedScore(placement);
@@ -1774,7 +1794,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   {
     const ExactBest f = searchSingle(front, beyond, std::max(front.offAfter, beyond), true, false,
                                      floor - rearBest.score - slack);
-    if (f.found) consider(f.score + rearBest.score, f.lead, rearBest.lead, f.frontAfter, rearBest.frontAfter);
+    if (f.found) consider(f.score, rearBest.score, f.lead, rearBest.lead, f.frontAfter, rearBest.frontAfter);
   }
   // Before it: the rear set's best over the leads up to covered, carried along.
   const double from = std::min(front.offBefore, rear.offBefore + dMin);
@@ -1811,9 +1831,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
       double ea = 0.0;
       double es = 0.0;
       BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
-      consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
-      consider(fb + eb, x1, eLead, false, false, fs + es);
-      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(std::max(fb, fa), behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
+      consider(fb, eb, x1, eLead, false, false, fs + es);
+      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
     }
     for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
       const Knot& k = R[added];
