@@ -31,6 +31,12 @@ std::string storedText(double value) {
   return PersistentDataItem::realText(value + 0.0);
 }
 
+// The least normal number as a refusal names it: its fifteen digits, not the seventeen that tell
+// it from its neighbours.
+std::string leastNormalText() {
+  return PersistentDataItem::realTextDigits(std::numeric_limits<double>::min(), 15);
+}
+
 std::string lengthText(double value) {
   return refusalValueText(value, unit_key::kMajorLength);
 }
@@ -53,7 +59,7 @@ bool isSubnormal(double value) {
 }
 
 std::string subnormalWords() {
-  return "A number other than 0 must be at least " + storedText(std::numeric_limits<double>::min()) +
+  return "A number other than 0 must be at least " + leastNormalText() +
          " in size";
 }
 
@@ -160,7 +166,7 @@ std::string loadFactorProblem(double factor) {
     return "A load factor must be between " + formatGeneral(-kMostLoadFactor) + " and " +
            formatGeneral(kMostLoadFactor);
   if (isSubnormal(factor))
-    return "A load factor must be 0 or at least " + storedText(std::numeric_limits<double>::min()) +
+    return "A load factor must be 0 or at least " + leastNormalText() +
            " in size";
   return {};
 }

@@ -26,7 +26,7 @@ std::string outside(double value, double most, const std::string& what, UnitKey 
   // infinities.
   if (load_value_checks::isSubnormal(value))
     return "The " + what + " must be 0 or at least " +
-           PersistentDataItem::realText(std::numeric_limits<double>::min()) + " in size; it is " +
+           PersistentDataItem::realTextDigits(std::numeric_limits<double>::min(), 15) + " in size; it is " +
            PersistentDataItem::realText(value) + ".";
   if (value >= 0.0 && value <= most) return {};
   if (value < 0.0 && std::isfinite(value))

@@ -40,6 +40,13 @@ std::string onACurve(std::string text) {
   const std::size_t at = text.find(straight);
   EXPECT_NE(at, std::string::npos);
   if (at != std::string::npos) text.replace(at, straight.size(), curved);
+  // The horizontal alignment's reference station where the curve begins, as the alignment dialog
+  // asks: the reference point moves 10 ft back along the tangent, the bridge stays where it was.
+  const std::string reference = "<ReferenceBearing Type='O'>";
+  const std::string station = "<StationValue Type='R'> 0 </StationValue>";
+  const std::size_t ref = text.find(station, text.find(reference));
+  EXPECT_NE(ref, std::string::npos);
+  if (ref != std::string::npos) text.replace(ref, station.size(), "<StationValue Type='R'> -10 </StationValue>");
   return text;
 }
 
