@@ -10,12 +10,12 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "InputEvents.h"
 #include "MainWindowFixture.h"
+#include "ReportLines.h"
 #include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
 #include "app/ReportView.h"
@@ -27,22 +27,6 @@
 #include "support/TempFiles.h"
 
 namespace save_reopen_report_test {
-
-// The report's lines without the date and time of the run.
-std::vector<std::string> undatedLines(const std::string& path) {
-  const std::regex stamp(R"(\d\d/\d\d/\d\d\s+\d\d:\d\d:\d\d)");
-  std::vector<std::string> lines;
-  const std::string text = test_support::readText(path);
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = text.find('\n', start);
-    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    lines.push_back(std::regex_replace(line, stamp, "<date>"));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
 
 class SaveReopenReportTest : public main_window_test::ExampleCopyTest {
  protected:
@@ -88,17 +72,6 @@ class SaveReopenReportTest : public main_window_test::ExampleCopyTest {
     report->OnSaveReport();
     ASSERT_TRUE(std::filesystem::exists(reportPath));
   }
-  void expectSameReports(const std::string& windowReport, const std::string& fileReport) {
-    const std::vector<std::string> fromWindow = undatedLines(windowReport);
-    const std::vector<std::string> fromFile = undatedLines(fileReport);
-    ASSERT_GT(fromWindow.size(), 1000u);
-    int differing = 0;
-    for (std::size_t i = 0; i < std::min(fromWindow.size(), fromFile.size()); ++i)
-      if (fromWindow[i] != fromFile[i] && ++differing <= 5)
-        ADD_FAILURE() << "line " << i + 1 << ":\n  window: " << fromWindow[i] << "\n  file:   " << fromFile[i];
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(fromWindow.size(), fromFile.size());
-  }
 };
 
 }  // namespace save_reopen_report_test
@@ -132,7 +105,7 @@ TEST_F(SaveReopenReportTest, AWorkedOutDefaultSavedAndReadBackGivesTheWindowsRep
     EXPECT_EQ(concreteBits("Concrete 28"), edited);
     const std::string fileReport = (folder_ / (std::string(c.units) + "-reopened.ovr")).string();
     analyzeAndSaveReport(fileReport);
-    expectSameReports(windowReport, fileReport);
+    report_lines::expectSameReports(windowReport, fileReport);
     ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
     std::filesystem::copy_file(main_window_test::exampleFile(), copy_, std::filesystem::copy_options::overwrite_existing);
   }
