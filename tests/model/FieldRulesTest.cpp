@@ -194,7 +194,9 @@ TEST(FieldRules, AGirderOutlineNamesTheSizesItIsAbout) {
   box.setFillet(0, -1e308, box.getFilletDepth(0));
   field_rules::Refusal refusal = field_rules::girderOutline(box);
   EXPECT_EQ(refusal.words, "Top fillet dimensions must be both 0 or both positive");
-  EXPECT_EQ(refusal.keys, (std::vector<const char*>{"TopFilletWidth", "TopFilletDepth"}));
+  // The keys by their texts: two literals of one text need not share an address.
+  EXPECT_EQ(std::vector<std::string>(refusal.keys.begin(), refusal.keys.end()),
+            (std::vector<std::string>{"TopFilletWidth", "TopFilletDepth"}));
   box.setFillet(0, 0.0, 0.0);
   EXPECT_TRUE(field_rules::girderOutline(box).empty());
   box.setFillet(1, kSubnormal, 0.5);
