@@ -21,6 +21,7 @@
 #include "app/DialogRegistry.h"
 #include "app/MainFrm.h"
 #include "app/OrvaleApp.h"
+#include "app/ReportView.h"
 #include "core/AppManager.h"
 #include "dialogs/RegisterDialogs.h"
 #include "model/BridgeModel.h"
@@ -117,6 +118,16 @@ class ExampleCopyTest : public MainWindowTest {
     services.fileChoices.push_back({path});
     EXPECT_TRUE(frame->OnCommand(command_ids::fileSaveAs));
     return test_support::readText(path);
+  }
+  // Analyze from its command, then the report view's Save Report into the path.
+  void analyzeAndSaveReport(const std::string& reportPath) {
+    ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
+    auto* report = dynamic_cast<ReportView*>(frame->findOpenView(command_ids::viewReport));
+    ASSERT_NE(report, nullptr);
+    services.fileChoices.push_back({reportPath});
+    report->OnSaveReport();
+    ASSERT_TRUE(std::filesystem::exists(reportPath));
   }
 
   std::filesystem::path folder_;

@@ -18,7 +18,6 @@
 #include "ReportLines.h"
 #include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
-#include "app/ReportView.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgMaterialEditors.h"
 #include "model/BridgeModel.h"
@@ -62,15 +61,6 @@ class SaveReopenReportTest : public main_window_test::ExampleCopyTest {
       input_events::clickOn(*window.GetDlgItem(IDOK));
     });
     ASSERT_EQ(registry.open(DlgMaterial::kCommandId, 0, -1), DialogRegistry::kOk);
-  }
-  void analyzeAndSaveReport(const std::string& reportPath) {
-    ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
-    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
-    auto* report = dynamic_cast<ReportView*>(frame->findOpenView(command_ids::viewReport));
-    ASSERT_NE(report, nullptr);
-    services.fileChoices.push_back({reportPath});
-    report->OnSaveReport();
-    ASSERT_TRUE(std::filesystem::exists(reportPath));
   }
 };
 
