@@ -13,6 +13,7 @@
 #include "loads/LoadFactors.h"
 #include "loads/LoadValueChecks.h"
 #include "model/BridgeModelChecks.h"
+#include "model/FieldRules.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sections/BridgeObject.h"
@@ -55,7 +56,7 @@ std::string documentRefusal(const std::string& words, const std::string& key, co
 }
 
 bool isSubnormal(double value) {
-  return value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min();
+  return field_rules::isSubnormal(value);
 }
 
 std::string subnormalWords() {
