@@ -548,6 +548,8 @@ std::string formatRealExact(double value, int decimals, bool scientific) {
   if (scientific) {
     exponent = value != 0.0 ? fixed.pointPosition - 1 : fixed.pointPosition;
     fixed = fixedDigits(divideByPowerOfTen(value, exponent), decimals);
+    // A mantissa that rounds up to ten at these places is one at the next power.
+    if (value != 0.0 && fixed.pointPosition > 1) fixed = fixedDigits(divideByPowerOfTen(value, ++exponent), decimals);
   }
   std::string text = value < 0 ? "-" : "";
   const std::string& digits = fixed.digits;
@@ -596,6 +598,11 @@ std::string formatReal(double value, int decimals, bool scientific) {
     return formatRealExact(value, decimals, scientific);
   end = fastFixedText(std::fabs(divideByPowerOfTen(value, exponent)), decimals, first, last);
   if (end == nullptr) return formatRealExact(value, decimals, scientific);
+  // A mantissa that rounds up to ten at these places ("10.00") is one at the next power.
+  if (end - first > 1 && first[1] != '.') {
+    end = fastFixedText(std::fabs(divideByPowerOfTen(value, ++exponent)), decimals, first, last);
+    if (end == nullptr) return formatRealExact(value, decimals, scientific);
+  }
   *end++ = 'E';
   if (exponent >= 0) *end++ = '+';
   end = std::to_chars(end, last, exponent).ptr;

@@ -119,8 +119,9 @@ TEST(FormatRealFastPath, RoundsHalfwayValuesAwayFromZero) {
       {-0.0, 2, false, "0.00"},
       {-0.0, 2, true, "0.00E+0"},
       {1e-5, 3, true, "1.000E-5"},
-      // Just below 1e-5 the exponent is -6, and the quotient by 1e-6 comes out as 10 exactly.
-      {std::nextafter(1e-5, 0.0), 3, true, "10.000E-6"},
+      // Just below 1e-5 the quotient by 1e-6 comes out as 10 exactly: a mantissa of ten is one at the
+      // next power.
+      {std::nextafter(1e-5, 0.0), 3, true, "1.000E-5"},
       {1e300, 2, true, "1.00E+300"},
       {1e-300, 1, true, "1.0E-300"},
   };

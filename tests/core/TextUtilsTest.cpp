@@ -220,6 +220,29 @@ TEST(TextUtilsNumberFormat, AValueThatPrintsAsZeroHasNoSign) {
   }
 }
 
+// The exponent follows the mantissa as it prints: one that rounds up to ten at the places shown
+// moves to the next power ("1.00E+15", never "10.00E+14").
+TEST(TextUtilsNumberFormat, AMantissaRoundingToTenMovesTheExponent) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {999999999999999.0, 2, "1.00E+15"},
+      {9.996e20, 2, "1.00E+21"},
+      {-9.9996e-5, 2, "-1.00E-4"},
+      {9.5e7, 0, "1E+8"},
+      {9.4e7, 0, "9E+7"},
+      {9.994e20, 2, "9.99E+20"},
+      {1e15, 2, "1.00E+15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    EXPECT_EQ(formatReal(c.value, c.decimals, true), c.text);
+    EXPECT_EQ(formatRealExact(c.value, c.decimals, true), c.text);
+  }
+}
+
 // The rule for texts made by other means (streams, printf forms): the sign of an all-zero number
 // goes, a blank takes its place where blanks pad the text, and nothing else changes.
 TEST(TextUtilsNumberFormat, WithoutZeroSignTouchesOnlyZeros) {
