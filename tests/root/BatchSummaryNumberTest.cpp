@@ -53,8 +53,9 @@ TEST_F(BatchSummaryNumberTest, TheLoadModifierOfEnormousSizeTakesAnExponent) {
   ASSERT_FALSE(sound.empty());
   EXPECT_EQ(sound[0], "Factored moments, final stage (eta 1.00), every load case's extreme:");
 
+  // With two decimals, thirteen digits before the point are the most a double's fifteen allow.
   for (const auto& [eta, text] : {std::pair{1e308, "1.00E+308"}, std::pair{-2.5e15, "-2.50E+15"},
-                                  std::pair{999999999999999.0, "999999999999999.00"}}) {
+                                  std::pair{1.234e14, "1.23E+14"}, std::pair{9999999999999.99, "9999999999999.99"}}) {
     SCOPED_TRACE(text);
     manager_->getLoadManager()->setEtaFactors(1.0, 1.0, eta);
     const std::vector<std::string> lines = describeFactoredResults(*manager_);
