@@ -37,7 +37,8 @@ double deadLoadMoment(Span* span) {
 
 }  // namespace
 
-std::vector<std::string> describePrestressResults(const AppManager& manager, const SummaryValueText& valueText) {
+std::vector<std::string> describePrestressResults(const AppManager& manager,
+                                                  const SummaryValueText& valueText) {
   std::vector<std::string> lines;
   auto stress = [&](double value) { return valueText(value, unit_key::kStress, 2); };
   if (const PrestressLossManager* losses = manager.getPrestressLossManager()) {
@@ -55,8 +56,7 @@ std::vector<std::string> describePrestressResults(const AppManager& manager, con
     const std::vector<double> fci = designer->getDesignedFci();
     // A run that failed leaves its list empty.
     auto value = [&](const std::vector<double>& values, std::size_t k, UnitKey quantity, int decimals) {
-      return k < values.size() ? valueText(values[k], quantity, decimals)
-                               : std::string("not found");
+      return k < values.size() ? valueText(values[k], quantity, decimals) : std::string("not found");
     };
     lines.push_back("Prestress design, " + std::to_string(designer->getTrialCount()) + " trials:");
     for (std::size_t k = 0; k < items.size(); ++k)

@@ -17,4 +17,5 @@ using SummaryValueText = std::function<std::string(double internal, UnitKey quan
 // at every mid-span (as the report's camber table gives it: its equation, downward positive, its
 // unit and decimals), and the hinge-curl rows of every span with hinges. Values in the user's
 // units, each through valueText; nothing for parts the analysis did not make.
-std::vector<std::string> describePrestressResults(const AppManager& manager, const SummaryValueText& valueText);
+std::vector<std::string> describePrestressResults(const AppManager& manager,
+                                                  const SummaryValueText& valueText);

@@ -36,8 +36,9 @@ std::string exponentText(double value, int decimals) {
   if (mark == std::string::npos || text.compare(first, 2, "10") != 0) return text;
   const int exponent = std::stoi(text.substr(mark + 1)) + 1;
   const int places = std::max(decimals, 0);
-  return text.substr(0, first) + "1" + (places > 0 ? "." + std::string(static_cast<std::size_t>(places), '0') : "") +
-         "E" + (exponent >= 0 ? "+" : "") + std::to_string(exponent);
+  return text.substr(0, first) + "1" +
+         (places > 0 ? "." + std::string(static_cast<std::size_t>(places), '0') : "") + "E" +
+         (exponent >= 0 ? "+" : "") + std::to_string(exponent);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 // Numbers of the echoes of the input (the input summary, the batch summary): the fixed decimals
 // the report gives a value, and an exponent for a value so large that fixed notation would show
 // digits no double holds. A value the input uses for "no limit" (1e308) would otherwise print as
-// 309 digits, and one of 1.234e14 converted to feet with two decimals as 17 digits whose last two
-// are the conversion's noise. Every value of a sensible size keeps the text it always had.
+// 309 digits, and one of 1.2345678901234567e14 with two decimals as 17 digits whose last two no
+// double holds. Every value of a sensible size keeps the text it always had.
 namespace report_numbers {
 
 // Significant digits a double holds: every decimal text of this many digits reads back as a

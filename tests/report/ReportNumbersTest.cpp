@@ -87,7 +87,9 @@ TEST(ReportNumbersTest, AnExponentWhereTheFixedTextWouldShowMoreThanFifteenDigit
 // unit's own; below it the converter's own text, symbol and all.
 TEST(ReportNumbersTest, ValuesInTheirUnitTakeTheExponentByTheirDecimals) {
   ModelEnvironment environment(ModelEnvironment::kUS, SpecKind::LrfdUS);
-  const auto internal = [](double value, const char* unit) { return unitConverter.toInternalSymbol(value, unit); };
+  const auto internal = [](double value, const char* unit) {
+    return unitConverter.toInternalSymbol(value, unit);
+  };
   const struct {
     double value;
     const char* unit;
@@ -99,8 +101,7 @@ TEST(ReportNumbersTest, ValuesInTheirUnitTakeTheExponentByTheirDecimals) {
       {1e300, "kip-ft", unit_key::kMoment, true, -1, "1.0E+300 kip·ft"},
       {1e300, "kip-ft", unit_key::kMoment, true, 0, "1E+300 kip·ft"},
       {-2.5e20, "ft", unit_key::kMajorLength, false, 1, "-2.5E+20"},
-      // A length in feet with two decimals: from 1e13 on. Stored in inches, 1.234e14 ft came back
-      // with conversion noise in its last printed digits.
+      // A length in feet with two decimals: from 1e13 on.
       {1.234e14, "ft", unit_key::kMajorLength, true, 2, "1.23E+14 ft"},
       {1e13, "ft", unit_key::kMajorLength, true, 2, "1.00E+13 ft"},
       {9.9e12, "ft", unit_key::kMajorLength, true, 2, nullptr},
@@ -110,10 +111,14 @@ TEST(ReportNumbersTest, ValuesInTheirUnitTakeTheExponentByTheirDecimals) {
       {1234.5, "kip-ft", unit_key::kMoment, true, -1, nullptr},
       {49.2126, "ft", unit_key::kMajorLength, true, 1, nullptr},
       {161.23, "ksi", unit_key::kStress, true, 2, nullptr},
+      // A stress held in pounds per square foot, shown in ksi with two decimals: from 1e13 on.
+      {1.2345678901234567e14, "ksi", unit_key::kStress, true, 2, "1.23E+14 ksi"},
+      {9876543210987.65, "ksi", unit_key::kStress, true, 2, nullptr},
       {0.0, "kip", unit_key::kForce, false, -1, nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value) + " " + c.unit + " with " + std::to_string(c.decimals) + " decimals");
+    SCOPED_TRACE(std::to_string(c.value) + " " + c.unit + " with " + std::to_string(c.decimals) +
+                 " decimals");
     const double value = internal(c.value, c.unit);
     const std::string expected =
         c.text != nullptr ? c.text : unitConverter.formatValue(value, c.key, c.withSymbol, c.decimals);
