@@ -17,14 +17,9 @@
 #include "prestress/PrestressLossManager.h"
 #include "prestress/SpanHingeCurl.h"
 #include "prestress/TendonPrestressLoss.h"
-#include "units/UnitConverter.h"
 #include "units/UnitKeys.h"
 
 namespace {
-
-std::string stress(double value) {
-  return unitConverter.formatValue(value, unit_key::kStress, true, 2);
-}
 
 // The largest dead-load moment about the vertical axis along the span, the scale hinge moments
 // are judged by.
@@ -42,8 +37,10 @@ double deadLoadMoment(Span* span) {
 
 }  // namespace
 
-std::vector<std::string> describePrestressResults(const AppManager& manager) {
+std::vector<std::string> describePrestressResults(const AppManager& manager,
+                                                  const SummaryValueText& valueText) {
   std::vector<std::string> lines;
+  auto stress = [&](double value) { return valueText(value, unit_key::kStress, 2); };
   if (const PrestressLossManager* losses = manager.getPrestressLossManager()) {
     lines.push_back("Prestress after all losses:");
     for (const FramePrestressLoss* frame : losses->getFrameLosses())
@@ -58,9 +55,8 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     const std::vector<double> fc = designer->getDesignedFc();
     const std::vector<double> fci = designer->getDesignedFci();
     // A run that failed leaves its list empty.
-    auto value = [](const std::vector<double>& values, std::size_t k, UnitKey quantity, int decimals) {
-      return k < values.size() ? unitConverter.formatValue(values[k], quantity, true, decimals)
-                               : std::string("not found");
+    auto value = [&](const std::vector<double>& values, std::size_t k, UnitKey quantity, int decimals) {
+      return k < values.size() ? valueText(values[k], quantity, decimals) : std::string("not found");
     };
     lines.push_back("Prestress design, " + std::to_string(designer->getTrialCount()) + " trials:");
     for (std::size_t k = 0; k < items.size(); ++k)
@@ -81,7 +77,7 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     const std::vector<double> vertical = camber->getTableRow(1);
     if (span == nullptr || vertical.size() < 20) continue;
     auto at = [&](std::size_t column, int decimals) {
-      return unitConverter.formatValue(-vertical[column], unit_key::kMajorLength, true, decimals);
+      return valueText(-vertical[column], unit_key::kMajorLength, decimals);
     };
     cambers.push_back("  " + span->getName() + ": " + at(2, 2) + " (DL " + at(7, 3) + ", ADL " + at(12, 3) +
                       ", PS " + at(17, 3) + ")");
@@ -99,15 +95,14 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     auto* span = dynamic_cast<Span*>(curl->getSpan());
     if (span == nullptr) continue;
     lines.push_back("  " + span->getName() + " (dead-load moment up to " +
-                    unitConverter.formatValue(deadLoadMoment(span), unit_key::kMoment, true, 2) + "):");
+                    valueText(deadLoadMoment(span), unit_key::kMoment, 2) + "):");
     const auto* rows = dynamic_cast<const SpanHingeCurl*>(curl);
     for (int i = 0; i < curl->getRowCount(); ++i) {
       const std::vector<double> row = curl->getRow(i);
       if (row.size() < 6) continue;
       std::string text = "    " + (rows ? rows->getRowLoad(i) : "row " + std::to_string(i + 1)) + ":";
       for (std::size_t k = 0; k < 6; ++k)
-        text += (k == 0 ? " " : ", ") +
-                unitConverter.formatValue(row[k], k < 3 ? unit_key::kForce : unit_key::kMoment, true, 2);
+        text += (k == 0 ? " " : ", ") + valueText(row[k], k < 3 ? unit_key::kForce : unit_key::kMoment, 2);
       lines.push_back(text);
     }
   }

@@ -582,11 +582,22 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
   return lines;
 }
 
+namespace {
+
+// The prestress lines with the summary's own number rule.
+std::vector<std::string> describePrestress(const AppManager& manager) {
+  return describePrestressResults(manager, [](double value, UnitKey quantity, int decimals) {
+    return report_numbers::valueText(value, quantity, true, decimals);
+  });
+}
+
+}  // namespace
+
 std::vector<std::string> describeBatchResults(const AppManager& manager) {
   std::vector<std::string> lines;
   if (!analysisWasPerformed(manager)) return lines;
   for (const auto describe : {describeAnalysisProducts, describeUnfactoredResults, describeLiveLoadResults,
-                              describeFactoredResults, describePrestressResults, describeCheckResults})
+                              describeFactoredResults, describePrestress, describeCheckResults})
     for (std::string& line : describe(manager)) lines.push_back(std::move(line));
   return lines;
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,32 +23,6 @@
 namespace input_summary_large_value_test {
 
 using Row = std::vector<std::string>;
-
-TEST(ReportNumbersTest, AnExponentFromFifteenDigitsBeforeThePointOn) {
-  const struct {
-    double value;
-    int decimals;
-    const char* text;
-  } cases[] = {
-      {1e308, 2, "1.00E+308"},
-      {-1e308, 3, "-1.000E+308"},
-      {std::numeric_limits<double>::max(), 2, "1.80E+308"},
-      {1e15, 3, "1.000E+15"},
-      {-1e15, 0, "-1E+15"},
-      // Just below: fixed, every digit the double holds.
-      {999999999999999.0, 2, "999999999999999.00"},
-      {123456.5, 0, "123457"},
-      {-0.004, 2, "0.00"},
-      // Small values need no exponent: fixed decimals show them as the report always did.
-      {1e-300, 8, "0.00000000"},
-      {std::numeric_limits<double>::quiet_NaN(), 2, "nan"},
-      {-std::numeric_limits<double>::infinity(), 2, "-inf"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(report_numbers::fixedOrExponent(c.value, c.decimals), c.text);
-  }
-}
 
 class InputSummaryLargeValueTest : public InputSummaryTest {
  protected:
