@@ -130,9 +130,8 @@ void AppSettings::persist(Persistence& persistence) {
     persistence.transferReal("CableDiscretizationStep", cableDiscretizationStep_);
     persistence.transferReal("InfluenceStep", influenceStep_);
     persistence.transferReal("TruckStep", truckStep_);
-    if (persistence.holdsKey("TruckStep") && !isTruckStep(truckStep_))
-      throw PersistenceException(std::string(kTruckStepWords) +
-                                 ": TruckStep of the analysis settings at line " +
+    if (std::string words = truckStepProblem(truckStep_); persistence.holdsKey("TruckStep") && !words.empty())
+      throw PersistenceException(words + ": TruckStep of the analysis settings at line " +
                                  std::to_string(persistence.lastLine()) + " is " +
                                  PersistentDataItem::realText(truckStep_ + 0.0) + ".");
     persistence.transferInt("PSDevenSteps", psdEvenSteps_);

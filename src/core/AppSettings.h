@@ -44,12 +44,15 @@ class AppSettings : public AppObject {
   double getCableDiscretizationStep() const { return cableDiscretizationStep_; }
   double getInfluenceStep() const { return influenceStep_; }
   double getTruckStep() const { return truckStep_; }
-  // The words the live load settings page refuses a truck step in; a document holding such a step
-  // is refused in them as it is read (a step of 0 was analysed wherever the exact placement
-  // needs none).
+  // The rule of the truck step, which the live load settings page and the document's reading both
+  // apply, in these words: positive, and at least the least normal number (a smaller one divides
+  // lengths into infinities). A step of 0 was analysed wherever the exact placement needs none.
   static constexpr const char* kTruckStepWords = "Truck step size must be positive";
-  // Positive and at least the least normal number: a smaller one divides lengths into infinities.
   static bool isTruckStep(double step) { return step >= 2.2250738585072014e-308; }
+  // The rule's words for the step, or empty when it keeps the rule.
+  static std::string truckStepProblem(double step) {
+    return isTruckStep(step) ? std::string() : kTruckStepWords;
+  }
   void setCableDiscretizationStep(double step) { cableDiscretizationStep_ = step; }
   void setInfluenceStep(double step) { influenceStep_ = step; }
   void setTruckStep(double step) { truckStep_ = step; }

@@ -209,6 +209,10 @@ std::optional<bool> Persistence::storedReferenceNames(const char* key, int& line
   return false;
 }
 
+int Persistence::lineOf(const std::string& key) const {
+  return loading_ ? reader_.lineOfKey(key) : 0;
+}
+
 bool Persistence::holdsKey(const char* key) const {
   return loading_ && reader_.findItem(key) != nullptr;
 }

@@ -99,6 +99,9 @@ class Persistence {
   // holds the key in the block being read.
   int lastLine() const;
   bool holdsKey(const char* key) const;
+  // While loading: the line of the item stored under the key (a path inside the block being read,
+  // "Factors._3"), however the file sets its items out; 0 when the block holds none.
+  int lineOf(const std::string& key) const;
   // While loading a whole document (not a part read alone): from here on an object block must name
   // the class of the object read there (when it names one), a container must hold an entry for
   // every place it reads, and close refuses the first key of the document that nothing of the
@@ -117,8 +120,9 @@ class Persistence {
   // itself); nothing when the block holds no such key. For a null reference `line` is set to its
   // line. The key counts as read.
   std::optional<bool> storedReferenceNames(const char* key, int& line) const;
-  // Refuses the item read last (or the one at line, where given): "the value of <key> <what>
-  // (<text>) at line <n><tail>".
+  // Refuses the key's value: "the value of <key> <what> (<text>) at line <n><tail>", at the line of
+  // the item stored under the key in the block being read (else at line, where given, or at the
+  // item read last).
   [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
                                 const std::string& tail = {}, int line = 0) const;
 

@@ -232,8 +232,18 @@ bool PersistentDataReader::readValue(const char* key, int kind, std::string& val
 
 void PersistentDataReader::refuseValue(const char* key, const std::string& what, const std::string& text,
                                        const std::string& tail, int line) const {
+  // The key's own line first: a caller counting lines from the item read last would name another
+  // line wherever the file holds more than one item to a line.
+  int at = lineOfKey(key);
+  if (at == 0) at = line > 0 ? line : lastLine_;
   throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " +
-                             atLine(line > 0 ? line : lastLine_) + tail);
+                             atLine(at) + tail);
+}
+
+int PersistentDataReader::lineOfKey(const std::string& key) const {
+  if (!data_) return 0;
+  const auto own = index_.find(makePath(key));
+  return own == index_.end() ? 0 : own->second->getLine();
 }
 
 void PersistentDataReader::checkValueText(const char* key, int kind, const std::string& text) const {

@@ -56,10 +56,17 @@ class PersistentDataReader {
   // PersistenceException, naming the key, the text and the line, for an int, real or bool whose
   // text holds anything but one value of its kind, and for a real that is not finite.
   bool readValue(const char* key, int kind, std::string& valueText);
-  // Throws PersistenceException "the value of <key> <what> (<text>) at line <n><tail>" for the item
-  // read last, or for the one at line, where given.
+  // Throws PersistenceException "the value of <key> <what> (<text>) at line <n><tail>", at the line
+  // of the item stored under the key in the block being read (an entry of a list, "Words._2", at
+  // its own line however the file sets its items out); for a key the block does not hold, at line
+  // where given, else at the line of the item read last.
   [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
                                 const std::string& tail = {}, int line = 0) const;
+  // The line of the item stored under the key (a path inside the block being read: "Factors._3")
+  // as the file sets it, several items to a line or one over several lines: the line its start
+  // stands on; 0 when the block holds no such item. A reference gives its own line, not its
+  // target's. The lookup does not count as reading the key.
+  int lineOfKey(const std::string& key) const;
 
   // Opens a container block; false when absent or a null reference. Throws
   // PersistenceException for a count that no document of this size can hold, for one below

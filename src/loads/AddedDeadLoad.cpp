@@ -1,6 +1,7 @@
 #include "loads/AddedDeadLoad.h"
 
 #include "core/Persistence.h"
+#include "loads/LoadValueChecks.h"
 #include "sections/ModelDefaults.h"
 
 AddedDeadLoad::AddedDeadLoad()
@@ -9,6 +10,7 @@ AddedDeadLoad::AddedDeadLoad()
 void AddedDeadLoad::persist(Persistence& persistence) {
   BasicLoadSet::persist(persistence);
   persistence.transferBool("IncludeWearing", includeWearing_);
-  persistence.transferReal("WearingLoad", wearingLoad_);
-  persistence.transferReal("WearingWidth", wearingWidth_);
+  // No weight or width of a wearing surface is nearer 0 than the least normal number.
+  load_value_checks::transferReal(persistence, "WearingLoad", wearingLoad_, "the added dead load");
+  load_value_checks::transferReal(persistence, "WearingWidth", wearingWidth_, "the added dead load");
 }

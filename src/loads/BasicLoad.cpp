@@ -44,18 +44,10 @@ void BasicLoad::getMagnitudes(int end, double (&values)[6]) const {
 
 void BasicLoad::persist(Persistence& persistence) {
   AppObject::persist(persistence);
-  // The rules of the values are the load dialogs', which Analyze applies naming these lines.
-  const bool loading = persistence.isLoading();
-  if (loading) readLines_ = {};
-  const auto noteLine = [&](int& line) {
-    if (loading) line = persistence.lastLine();
-  };
   persistence.transferEnum("LoadType", loadType_, loadTypeNames());
-  noteLine(readLines_.loadType);
   persistence.transferEnum("LoadVector", loadVector_, loadVectorNames());
   persistence.transferEnum("LoadDirection", loadDirection_, loadDirectionNames());
   persistence.transferEnum("LoadSystem", loadSystem_, loadSystemNames());
-  noteLine(readLines_.loadSystem);
   persistence.transferString("SpecialCode", specialCode_);
   persistence.transferBool("SingleDOF", singleDOF_);
   // The load dialogs store a placed load by its one magnitude along one direction; the six
@@ -68,14 +60,10 @@ void BasicLoad::persist(Persistence& persistence) {
         ": its six components (MagBegArray, MagEndArray) would be analysed while its magnitude (MagnitudeBeg) is "
         "shown; a placed load of a document is given by its magnitude along one direction (SingleDOF true)");
   persistence.transferReal("DistanceBeg", distanceBeg_);
-  noteLine(readLines_.distanceBeg);
   persistence.transferReal("DistanceEnd", distanceEnd_);
-  noteLine(readLines_.distanceEnd);
   persistence.transferBool("DistIsRatio", distIsRatio_);
   persistence.transferReal("MagnitudeBeg", magnitudeBeg_);
-  noteLine(readLines_.magnitudeBeg);
   persistence.transferReal("MagnitudeEnd", magnitudeEnd_);
-  noteLine(readLines_.magnitudeEnd);
   persistence.transferRealArray("MagBegArray", endComponents_);
   persistence.transferRealArray("MagEndArray", beginComponents_);
 }

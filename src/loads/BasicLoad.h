@@ -5,17 +5,6 @@
 
 #include "core/AppObject.h"
 
-// The lines of the document a placed load's type, system, distances and magnitudes were read from,
-// so that the check at Analyze can send the user there; 0 for a load no document gave.
-struct PlacedLoadLines {
-  int loadType = 0;
-  int loadSystem = 0;
-  int distanceBeg = 0;
-  int distanceEnd = 0;
-  int magnitudeBeg = 0;
-  int magnitudeEnd = 0;
-};
-
 // One load placed on bridge members: a concentrated or distributed force or moment, or a
 // prescribed displacement or rotation (a settlement), along or about one axis of the member's
 // local system or of the global system (Y up), or with all six components at once.
@@ -79,7 +68,6 @@ class BasicLoad : public AppObject {
   void setDistance(int end, double value) { (end == END ? distanceEnd_ : distanceBeg_) = value; }
   double getDistance(int end) const { return end == END ? distanceEnd_ : distanceBeg_; }
   void setDistIsRatio(bool ratio) { distIsRatio_ = ratio; }
-  const PlacedLoadLines& getReadLines() const { return readLines_; }
   bool getDistIsRatio() const { return distIsRatio_; }
 
  private:
@@ -99,5 +87,4 @@ class BasicLoad : public AppObject {
   double distanceBeg_ = 0.0;
   double distanceEnd_ = 0.0;
   bool distIsRatio_ = false;
-  PlacedLoadLines readLines_;
 };

@@ -38,6 +38,11 @@ class BasicLoadSet : public AppObject {
   // Copies: changing them does not change the set.
   std::vector<BridgeObject*> getBridgeObjects(int index) const;
   BasicLoad getBasicLoad(int index) const;
+  // The set's own load at a position that holds one: the object the lines of the document it was
+  // read from are kept under (see FieldLines).
+  const BasicLoad& basicLoadAt(int index) const {
+    return placedLoads_.at(static_cast<std::size_t>(index)).getBasicLoad();
+  }
 
   // Once the references of the document just read are resolved: checks and takes the member list
   // of every load (PlacedBasicLoad::takeReadMembers), each load named in the set of the given

@@ -96,17 +96,16 @@ void LoadFactors::persist(Persistence& persistence) {
   persistence.transferRealList("UserFactors", userFactors_);
   if (persistence.isLoading()) {
     checkStoredLengths();
-    // The list's factors stand one to a line, as every save writes them, the last one on the line
-    // read last.
     for (std::size_t i = 0; i < userFactors_.size(); ++i)
-      if (std::string words = load_value_checks::loadFactorProblem(userFactors_[i]); !words.empty())
-        throw PersistenceException(load_value_checks::documentRefusal(
-            words,
+      if (std::string words = load_value_checks::loadFactorProblem(userFactors_[i]); !words.empty()) {
+        const std::string key =
             "UserFactors." +
-                Persistence::indexedName(static_cast<int>(i) + 1, static_cast<int>(userFactors_.size())),
-            "the load factors", persistence.lastLine() - static_cast<int>(userFactors_.size() - 1 - i),
+            Persistence::indexedName(static_cast<int>(i) + 1, static_cast<int>(userFactors_.size()));
+        throw PersistenceException(load_value_checks::documentRefusal(
+            words, key, "the load factors", persistence.lineOf(key),
             load_value_checks::isSubnormal(userFactors_[i]) ? PersistentDataItem::realText(userFactors_[i])
                                                             : formatGeneral(userFactors_[i] + 0.0)));
+      }
   }
 }
 
@@ -197,6 +196,14 @@ void LoadFactors::applyUserEntries() {
 
 void LoadFactors::checkUserEntries(const LoadManager& loads) const {
   (void)withUserEntries(&loads);
+}
+
+int LoadFactors::storedEntryOf(int combination, int row) const {
+  const std::size_t entries = std::min({userCombIXs_.size(), userTypeIXs_.size(), userFactors_.size()});
+  // A later entry for the same place is the one the table took.
+  for (std::size_t e = entries; e-- > 0;)
+    if (userCombIXs_[e] == combination && userTypeIXs_[e] == row) return static_cast<int>(e);
+  return -1;
 }
 
 bool LoadFactors::isLfd() {

@@ -57,6 +57,9 @@ class LoadFactors : public AppObject {
   // a PersistenceException naming the key when they do not. The load manager asks once it has
   // read its vehicles and user load sets, so that a damaged document is refused while it is read.
   void checkUserEntries(const LoadManager& loads) const;
+  // The place in the stored entries (counted from 0) of the one that set the factor of the
+  // combination and row, as last read or collected; -1 when none did.
+  int storedEntryOf(int combination, int row) const;
 
   void buildDefaults();
 

@@ -160,13 +160,13 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
 // apply as written, or empty.
 std::string placedLoadProblem(const BasicLoadSet& set, const std::string& name) {
   for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
-    const BasicLoad load = set.getBasicLoad(i);
+    const BasicLoad& load = set.basicLoadAt(i);
     const std::string owner = placed_load_reach::loadOwnerText(i, load.getName(), name);
     if (std::string problem = placed_load_reach::reachProblem(load, set.getBridgeObjects(i), owner);
         !problem.empty())
       return problem;
     if (std::string problem = magnitudeProblem(load, owner); !problem.empty()) return problem;
-    if (std::string problem = placedLoadRuleProblem(load, owner, load.getReadLines()); !problem.empty())
+    if (std::string problem = placedLoadRuleProblem(load, owner, documentLines(&load)); !problem.empty())
       return problem;
   }
   return {};
@@ -186,15 +186,17 @@ std::string pressureText(double value) {
 
 std::string wearingProblem(const AddedDeadLoad& set) {
   const std::string owner = " of the added dead load";
+  const FieldLineOf lineOf = documentLines(&set);
   const double load = set.getWearingLoad();
   const double width = set.getWearingWidth();
   const double mostLoad = unitConverter.toInternalSymbol(kMostWearingPsf, "psf");
   if (!(load >= 0.0 && load <= mostLoad))
-    return "The wearing surface load (WearingLoad)" + owner + " must be between " + pressureText(0.0) +
-           " and " + pressureText(mostLoad) + "; it is " + pressureText(load) + ".";
+    return "The wearing surface load (" + keyAtLine("WearingLoad", lineOf) + ")" + owner +
+           " must be between " + pressureText(0.0) + " and " + pressureText(mostLoad) + "; it is " +
+           pressureText(load) + ".";
   if (!(width >= 0.0 && width <= kMostWearingWidthFt))
-    return "The wearing surface width (WearingWidth)" + owner + " must be between " +
-           refusalValueText(0.0, unit_key::kMajorLength) + " and " +
+    return "The wearing surface width (" + keyAtLine("WearingWidth", lineOf) + ")" + owner +
+           " must be between " + refusalValueText(0.0, unit_key::kMajorLength) + " and " +
            refusalValueText(kMostWearingWidthFt, unit_key::kMajorLength) + "; it is " +
            refusalValueText(width, unit_key::kMajorLength) + ".";
   return {};
@@ -222,15 +224,20 @@ std::string temperatureRiseWords(double rise) {
   return {};
 }
 
-std::string temperatureProblem(double median, double rise, double fall) {
+std::string temperatureProblem(double median, double rise, double fall, const FieldLineOf& lineOf) {
+  const auto line = [&lineOf](const char* key) { return lineOf ? lineOf(key) : 0; };
   if (rise != 0.0 && std::fabs(rise) < kLeastRise)
-    return documentRefusal(kLeastRiseWords, "TemperatureLoad", "the temperature load", 0, plainNumber(rise));
+    return documentRefusal(kLeastRiseWords, "TemperatureLoad", "the temperature load",
+                           line("TemperatureLoad"), plainNumber(rise));
+  // The median is checked first: beyond it, the rise or the fall is the value to mend.
   const struct {
     double value;
-    const char* what;
-  } temperatures[] = {{median, "median temperature (TemperatureLoad1)"},
-                      {median + rise, "upper temperature (the median TemperatureLoad1 raised by TemperatureLoad)"},
-                      {median + fall, "lower temperature (the median TemperatureLoad1 lowered by TemperatureLoad2)"}};
+    std::string what;
+  } temperatures[] = {{median, "median temperature (" + keyAtLine("TemperatureLoad1", lineOf) + ")"},
+                      {median + rise, "upper temperature (the median TemperatureLoad1 raised by " +
+                                          keyAtLine("TemperatureLoad", lineOf) + ")"},
+                      {median + fall, "lower temperature (the median TemperatureLoad1 lowered by " +
+                                          keyAtLine("TemperatureLoad2", lineOf) + ")"}};
   // A rise or fall below the least normal number divides the fall's results into infinities; the
   // document is refused such a number as it is read, in the same words.
   const struct {
@@ -239,11 +246,11 @@ std::string temperatureProblem(double median, double rise, double fall) {
   } stored[] = {{median, "TemperatureLoad1"}, {rise, "TemperatureLoad"}, {fall, "TemperatureLoad2"}};
   for (const auto& value : stored)
     if (isSubnormal(value.value))
-      return documentRefusal(subnormalWords(), value.key, "the temperature load", 0,
+      return documentRefusal(subnormalWords(), value.key, "the temperature load", line(value.key),
                              PersistentDataItem::realText(value.value));
   for (const auto& temperature : temperatures) {
     if (temperature.value >= kLeastTemperatureF && temperature.value <= kMostTemperatureF) continue;
-    return std::string("The ") + temperature.what + " of the temperature load must be between " +
+    return "The " + temperature.what + " of the temperature load must be between " +
            refusalValueText(kLeastTemperatureF, unit_key::kTemperature) + " and " +
            refusalValueText(kMostTemperatureF, unit_key::kTemperature) + "; it is " +
            refusalValueText(temperature.value, unit_key::kTemperature) + ".";
@@ -255,14 +262,15 @@ std::string temperatureProblem(double median, double rise, double fall) {
 // thousandths); a strain of a hundredth, either way, is no concrete's.
 constexpr double kMostCreepStrain = 0.01;
 
-std::string creepProblem(double strain) {
+std::string creepProblem(double strain, const FieldLineOf& lineOf) {
   if (isSubnormal(strain))
-    return documentRefusal(subnormalWords(), "CreepLoad", "the creep and shrinkage load", 0,
-                           PersistentDataItem::realText(strain));
+    return documentRefusal(subnormalWords(), "CreepLoad", "the creep and shrinkage load",
+                           lineOf ? lineOf("CreepLoad") : 0, PersistentDataItem::realText(strain));
   if (std::fabs(strain) <= kMostCreepStrain) return {};
-  return "The creep and shrinkage strain (CreepLoad) of the creep and shrinkage load must be between " +
-         formatGeneral(-kMostCreepStrain) + " and " + formatGeneral(kMostCreepStrain) + " in/in; it is " +
-         plainNumber(strain) + (std::isfinite(strain) ? " in/in." : ".");
+  return "The creep and shrinkage strain (" + keyAtLine("CreepLoad", lineOf) +
+         ") of the creep and shrinkage load must be between " + formatGeneral(-kMostCreepStrain) + " and " +
+         formatGeneral(kMostCreepStrain) + " in/in; it is " + plainNumber(strain) +
+         (std::isfinite(strain) ? " in/in." : ".");
 }
 
 // The widest decks carry some sixteen lanes, eight each way; a user's count past twenty is no
@@ -304,8 +312,12 @@ std::string LoadManager::findValueProblem() const {
   } modifiers[] = {{etaDuctility_, "ductility", "EtaDuctility"},
                    {etaRedundancy_, "redundancy", "EtaRedundancy"},
                    {etaImportance_, "importance", "EtaImportance"}};
+  // Every value below was read by the manager itself: a refusal names the line that holds it.
+  const load_value_checks::FieldLineOf lineOf = load_value_checks::documentLines(this);
+  using load_value_checks::keyAtLine;
   for (const auto& modifier : modifiers) {
-    const std::string name = std::string("The load modifier for ") + modifier.what + " (" + modifier.key + ")";
+    const std::string name =
+        std::string("The load modifier for ") + modifier.what + " (" + keyAtLine(modifier.key, lineOf) + ")";
     if (!(modifier.value > 0.0) || !std::isfinite(modifier.value))
       return name + " must be positive; it is " + shown(modifier.value) + ".";
     // Under LFD the modifiers take no part: whatever they hold is only kept.
@@ -327,18 +339,20 @@ std::string LoadManager::findValueProblem() const {
                    {impactFatigue_, "fatigue", "ImpactFatigue"}};
     for (const auto& factor : factors)
       if (!(factor.value >= 1.0 && factor.value <= 2.0))
-        return std::string("The dynamic load allowance factor for ") + factor.what + " vehicles (" + factor.key +
-               ") must be between 1.0 and 2.0 (an allowance of 0 to 100 percent); it is " + shown(factor.value) +
-               ".";
+        return std::string("The dynamic load allowance factor for ") + factor.what + " vehicles (" +
+               keyAtLine(factor.key, lineOf) +
+               ") must be between 1.0 and 2.0 (an allowance of 0 to 100 percent); it is " +
+               shown(factor.value) + ".";
   }
   // The temperature and creep loads take their values only while they are switched on.
   if (isLoadTypeActive(LoadType::kTemperature, -1))
-    if (std::string problem =
-            load_value_checks::temperatureProblem(temperatureLoad1_, temperatureLoad_, temperatureLoad2_);
+    if (std::string problem = load_value_checks::temperatureProblem(temperatureLoad1_, temperatureLoad_,
+                                                                    temperatureLoad2_, lineOf);
         !problem.empty())
       return problem;
   if (isLoadTypeActive(LoadType::kCreep, -1))
-    if (std::string problem = load_value_checks::creepProblem(creepLoad_); !problem.empty()) return problem;
+    if (std::string problem = load_value_checks::creepProblem(creepLoad_, lineOf); !problem.empty())
+      return problem;
   // The user's lane counts multiply the live-load results wherever their distributions serve;
   // their objects and distances say where.
   if (laneLayout_)
@@ -346,7 +360,9 @@ std::string LoadManager::findValueProblem() const {
       return problem;
   // The factors multiply every result they combine.
   if (loadFactors_)
-    if (std::string problem = load_value_checks::loadFactorTableProblem(*loadFactors_); !problem.empty())
+    if (std::string problem = load_value_checks::loadFactorTableProblem(
+            *loadFactors_, load_value_checks::documentLines(loadFactors_.get()));
+        !problem.empty())
       return problem;
   // The loads the analysis applies: of the dead and added dead load sets while those loads are
   // active (with the wearing surface when it is applied), and of the active user load sets.
@@ -376,7 +392,7 @@ std::string LoadManager::findValueProblem() const {
   getVehicles(vehicles, active);
   if (std::string problem = user_vehicle_checks::emptyTruckProblem(vehicles, active); !problem.empty())
     return problem;
-  return user_vehicle_checks::vehicleProblem(getUserTrucks(), getUserLanes());
+  return user_vehicle_checks::vehicleProblem(getUserTrucks(), getUserLanes(), true);
 }
 
 void LoadManager::buildLoadCombinations() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "loads/BasicLoad.h"
 
 class BridgeObject;
@@ -15,15 +18,33 @@ class Persistence;
 // refusal, or empty.
 namespace load_value_checks {
 
+// The line of the document that a field of the object a check is about was read from, by the
+// key's path inside the object's block ("CreepLoad", "UserFactors._3"; see FieldLines); 0 where none
+// is known (a value typed in a dialog, or a document changed since it was read).
+using FieldLineOf = std::function<int(const std::string& path)>;
+// The open document's line of the object's field (see AppManager::fieldLine).
+template <class T>
+int documentLine(const T* object, const std::string& path) {
+  const AppManager* document = documentContext().document();
+  return document != nullptr ? document->fieldLine(object, path) : 0;
+}
+// The lines of the object's fields in the open document.
+template <class T>
+FieldLineOf documentLines(const T* object) {
+  return [object](const std::string& path) { return documentLine(object, path); };
+}
+// "<key>", followed by " at line <n>" where the field's line is known.
+std::string keyAtLine(const std::string& key, const FieldLineOf& lineOf);
+
 // The median temperature and the median raised by the rise and lowered by the fall (the stored
 // TemperatureLoad1, TemperatureLoad and TemperatureLoad2), internal degrees: each a temperature a
-// bridge can meet.
-std::string temperatureProblem(double median, double rise, double fall);
+// bridge can meet. A refusal names the line of the key behind the value, where lineOf knows it.
+std::string temperatureProblem(double median, double rise, double fall, const FieldLineOf& lineOf = {});
 // The rise (TemperatureLoad) alone, which the temperature dialog asks of in any case: the words of
 // its refusal, or empty.
 std::string temperatureRiseWords(double rise);
 // The stored creep and shrinkage strain (CreepLoad, negative for a shortening).
-std::string creepProblem(double strain);
+std::string creepProblem(double strain, const FieldLineOf& lineOf = {});
 // The number of lanes (NumLanes) of a user lane layout entry: at most as many lanes as the widest
 // decks carry. The distribution and its entry are counted from 1 in their lists' order, as the
 // lane dialog lists them; superstructure says which of the two lists holds them.
@@ -67,8 +88,10 @@ std::string laneLayoutProblem(const LaneLayout& layout);
 // Analyze the table, in the same words.
 inline constexpr double kMostLoadFactor = 100.0;
 std::string loadFactorProblem(double factor);
-// The first factor of the table that breaks the rule, naming its combination and row, or empty.
-std::string loadFactorTableProblem(const LoadFactors& factors);
+// The first factor of the table that breaks the rule, naming its combination and row, or empty;
+// a factor the table holds as one of its stored entries (UserFactors) is named by that entry and,
+// where lineOf knows it, its line.
+std::string loadFactorTableProblem(const LoadFactors& factors, const FieldLineOf& lineOf = {});
 
 // A placed load as the user load dialog refuses it: a settlement (a displacement or rotation)
 // is a point load in global coordinates at the start (0) or end (1) of its member; a distributed
@@ -76,10 +99,9 @@ std::string loadFactorTableProblem(const LoadFactors& factors);
 std::string settlementMessage();
 std::string distributedSettlementMessage();
 std::string endBeforeStartMessage();
-// The refusal of the placed load, naming the lines of its fields where it was read from a document
-// (lines of 0 are left out); empty when it keeps the rules. A distance or magnitude below the
-// least normal number is refused too.
-std::string placedLoadRuleProblem(const BasicLoad& load, const std::string& owner,
-                                  const PlacedLoadLines& lines);
+// The refusal of the placed load, naming the lines of its fields (by their keys: "DistanceBeg")
+// where lineOf knows them; empty when it keeps the rules. A distance or magnitude below the least
+// normal number is refused too.
+std::string placedLoadRuleProblem(const BasicLoad& load, const std::string& owner, const FieldLineOf& lineOf);
 
 }  // namespace load_value_checks

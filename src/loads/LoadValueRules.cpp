@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FieldLines.h"
 #include "core/GeneralFormat.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
@@ -53,6 +54,11 @@ std::string documentRefusal(const std::string& words, const std::string& key, co
                             int line, const std::string& value) {
   return words + ": " + key + " of " + owner +
          (line > 0 ? " at line " + std::to_string(line) : std::string()) + " is " + value + ".";
+}
+
+std::string keyAtLine(const std::string& key, const FieldLineOf& lineOf) {
+  const int line = lineOf ? lineOf(key) : 0;
+  return line > 0 ? key + " at line " + std::to_string(line) : key;
 }
 
 bool isSubnormal(double value) {
@@ -172,7 +178,7 @@ std::string loadFactorProblem(double factor) {
   return {};
 }
 
-std::string loadFactorTableProblem(const LoadFactors& table) {
+std::string loadFactorTableProblem(const LoadFactors& table, const FieldLineOf& lineOf) {
   std::vector<std::string> codes, qualifiers, cases, names, descriptions, kinds;
   table.getRowKeys(codes, qualifiers, cases);
   table.getCombinations(names, descriptions, kinds);
@@ -184,10 +190,13 @@ std::string loadFactorTableProblem(const LoadFactors& table) {
       std::string row = r < codes.size() ? codes[r] : std::string();
       for (const std::vector<std::string>* keys : {&qualifiers, &cases})
         if (r < keys->size() && !(*keys)[r].empty()) row += " " + (*keys)[r];
-      return documentRefusal(
-          words, "the factor",
-          "load combination \"" + (c < names.size() ? names[c] : "") + "\" for \"" + row + "\" (LoadFactors)",
-          0, numberText(factors[c][r]));
+      const std::string where =
+          "load combination \"" + (c < names.size() ? names[c] : "") + "\" for \"" + row + "\" (LoadFactors)";
+      // A factor the document set is named by its stored entry.
+      const int entry = table.storedEntryOf(static_cast<int>(c), static_cast<int>(r));
+      if (entry < 0) return documentRefusal(words, "the factor", where, 0, numberText(factors[c][r]));
+      const std::string key = FieldLines::entry("UserFactors", static_cast<std::size_t>(entry));
+      return documentRefusal(words, key, where, lineOf ? lineOf(key) : 0, numberText(factors[c][r]));
     }
   }
   return {};
@@ -212,36 +221,37 @@ std::string endBeforeStartMessage() {
 }
 
 std::string placedLoadRuleProblem(const BasicLoad& load, const std::string& owner,
-                                  const PlacedLoadLines& lines) {
+                                  const FieldLineOf& lineOf) {
+  const auto line = [&lineOf](const char* key) { return lineOf ? lineOf(key) : 0; };
   const struct {
     double value;
     const char* key;
-    int line;
-  } numbers[] = {{load.getDistance(BasicLoad::BEGIN), "DistanceBeg", lines.distanceBeg},
-                 {load.getDistance(BasicLoad::END), "DistanceEnd", lines.distanceEnd},
-                 {load.getMagnitude(BasicLoad::BEGIN), "MagnitudeBeg", lines.magnitudeBeg},
-                 {load.getMagnitude(BasicLoad::END), "MagnitudeEnd", lines.magnitudeEnd}};
+  } numbers[] = {{load.getDistance(BasicLoad::BEGIN), "DistanceBeg"},
+                 {load.getDistance(BasicLoad::END), "DistanceEnd"},
+                 {load.getMagnitude(BasicLoad::BEGIN), "MagnitudeBeg"},
+                 {load.getMagnitude(BasicLoad::END), "MagnitudeEnd"}};
   for (const auto& number : numbers)
     if (isSubnormal(number.value))
-      return documentRefusal(subnormalWords(), number.key, owner, number.line, storedText(number.value));
+      return documentRefusal(subnormalWords(), number.key, owner, line(number.key), storedText(number.value));
   const bool distributed = load.getLoadType() == BasicLoad::DISTRIBUTED;
   const int vector = load.getLoadVector();
   if (vector == BasicLoad::DISPLACEMENT || vector == BasicLoad::ROTATION) {
     const std::string kind = vector == BasicLoad::DISPLACEMENT ? "a displacement" : "a rotation";
     if (distributed)
-      return documentRefusal(distributedSettlementMessage(), "LoadType", owner, lines.loadType,
+      return documentRefusal(distributedSettlementMessage(), "LoadType", owner, line("LoadType"),
                              "DISTRIBUTED, of " + kind);
     if (load.getLoadSystem() != BasicLoad::GLOBAL)
-      return documentRefusal(settlementMessage(), "LoadSystem", owner, lines.loadSystem, "LOCAL, of " + kind);
+      return documentRefusal(settlementMessage(), "LoadSystem", owner, line("LoadSystem"),
+                             "LOCAL, of " + kind);
     // At the member's start, or at its end as a ratio (the dialog keeps a settlement's place as a
     // ratio).
     const double at = load.getDistance(BasicLoad::BEGIN);
     if (!(at == 0.0 || (load.getDistIsRatio() && at == 1.0)))
-      return documentRefusal(settlementMessage(), "DistanceBeg", owner, lines.distanceBeg,
+      return documentRefusal(settlementMessage(), "DistanceBeg", owner, line("DistanceBeg"),
                              distanceText(load, at) + ", of " + kind);
   }
   if (distributed && load.getDistance(BasicLoad::END) < load.getDistance(BasicLoad::BEGIN))
-    return documentRefusal(endBeforeStartMessage(), "DistanceEnd", owner, lines.distanceEnd,
+    return documentRefusal(endBeforeStartMessage(), "DistanceEnd", owner, line("DistanceEnd"),
                            distanceText(load, load.getDistance(BasicLoad::END)) +
                                ", before its DistanceBeg " +
                                distanceText(load, load.getDistance(BasicLoad::BEGIN)));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/FieldLines.h"
 #include "core/PersistentDataItem.h"
 #include "loads/LoadValueChecks.h"
 #include "model/BridgeModelChecks.h"
@@ -36,7 +37,15 @@ std::string outside(double value, double most, const std::string& what, UnitKey 
          shown + ".";
 }
 
-std::string truckProblem(const LongTruck& truck) {
+// "(<key>)", with the line of the field at the path inside the object's block where the open
+// document gave it and lines are asked for.
+template <class T>
+std::string keyText(const char* key, const T* object, const std::string& path, bool namingLines) {
+  const int line = namingLines ? load_value_checks::documentLine(object, path) : 0;
+  return std::string("(") + key + (line > 0 ? " at line " + std::to_string(line) : std::string()) + ")";
+}
+
+std::string truckProblem(const LongTruck& truck, bool namingLines) {
   const std::string owner = " of the user truck " + quoted(truck.getName());
   const int groups = truck.getNumAxleSets();
   for (int g = 1; g <= groups; ++g) {
@@ -45,15 +54,22 @@ std::string truckProblem(const LongTruck& truck) {
     const std::string group = groups > 1 ? " of axle group " + std::to_string(g) : std::string();
     const std::vector<double> weights = set->getAxleWeights();
     for (std::size_t i = 0; i < weights.size(); ++i)
-      if (std::string p = outside(weights[i], kMostAxleWeightLb,
-                                  "weight of axle " + std::to_string(i + 1) + " (AxleWeights)" + group + owner, unit_key::kForce);
+      if (std::string p =
+              outside(weights[i], kMostAxleWeightLb,
+                      "weight of axle " + std::to_string(i + 1) + " " +
+                          keyText("AxleWeights", set, FieldLines::entry("AxleWeights", i), namingLines) +
+                          group + owner,
+                      unit_key::kForce);
           !p.empty())
         return p;
     const std::vector<double> spacings = set->getAxleSpacings();
     for (std::size_t i = 0; i < spacings.size(); ++i)
-      if (std::string p = outside(spacings[i], kMostSpacingFt,
-                                  "spacing after axle " + std::to_string(i + 1) + " (AxleSpacings)" + group + owner,
-                                  unit_key::kMajorLength);
+      if (std::string p =
+              outside(spacings[i], kMostSpacingFt,
+                      "spacing after axle " + std::to_string(i + 1) + " " +
+                          keyText("AxleSpacings", set, FieldLines::entry("AxleSpacings", i), namingLines) +
+                          group + owner,
+                      unit_key::kMajorLength);
           !p.empty())
         return p;
   }
@@ -62,18 +78,27 @@ std::string truckProblem(const LongTruck& truck) {
     const std::string between =
         " between axle groups " + std::to_string(k) + " and " + std::to_string(k + 1) + owner;
     const double least = truck.getMinSpacing(k);
-    if (std::string p = outside(least, kMostSpacingFt, "least variable spacing (MinSpacings)" + between, unit_key::kMajorLength);
+    const auto range = static_cast<std::size_t>(k - 1);
+    if (std::string p =
+            outside(least, kMostSpacingFt,
+                    "least variable spacing " +
+                        keyText("MinSpacings", &truck, FieldLines::entry("MinSpacings", range), namingLines) +
+                        between,
+                    unit_key::kMajorLength);
         !p.empty())
       return p;
     if (truck.isMaxSpacingInfinite(k)) continue;
     const double most = truck.getMaxSpacing(k);
-    if (std::string p = outside(most, kMostSpacingFt, "largest variable spacing (MaxSpacings)" + between, unit_key::kMajorLength);
+    const std::string mostKey =
+        keyText("MaxSpacings", &truck, FieldLines::entry("MaxSpacings", range), namingLines);
+    if (std::string p = outside(most, kMostSpacingFt, "largest variable spacing " + mostKey + between,
+                                unit_key::kMajorLength);
         !p.empty())
       return p;
     if (most < least) {
       const auto [shown, bound] = refusalValueTexts(most, least, unit_key::kMajorLength);
-      return "The largest variable spacing (MaxSpacings)" + between + " must not be less than the least (" + bound +
-             "); it is " + shown + ".";
+      return "The largest variable spacing " + mostKey + between + " must not be less than the least (" +
+             bound + "); it is " + shown + ".";
     }
   }
   return {};
@@ -103,15 +128,18 @@ std::string emptyTruckProblem(const std::vector<LiveLoadVehicle*>& vehicles, con
   return {};
 }
 
-std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes) {
+std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes,
+                           bool namingLines) {
   for (const LongTruck* truck : trucks)
     if (truck != nullptr)
-      if (std::string problem = truckProblem(*truck); !problem.empty()) return problem;
+      if (std::string problem = truckProblem(*truck, namingLines); !problem.empty()) return problem;
   for (const LaneLoad* lane : lanes)
     if (lane != nullptr)
-      if (std::string problem = outside(lane->getLaneLoadValue(), kMostLaneLoadLbPerFt,
-                                        "load (LaneLoadValue) of the user lane " + quoted(lane->getName()),
-                                        unit_key::kLinearForce);
+      if (std::string problem =
+              outside(lane->getLaneLoadValue(), kMostLaneLoadLbPerFt,
+                      "load " + keyText("LaneLoadValue", lane, "LaneLoadValue", namingLines) +
+                          " of the user lane " + quoted(lane->getName()),
+                      unit_key::kLinearForce);
           !problem.empty())
         return problem;
   return {};

@@ -24,7 +24,10 @@ inline constexpr double kMostLaneLoadLbPerFt = 1.0e12;
 // would carry it as nothing at all, and the entry that names it as its lane alone.
 std::string emptyTruckProblem(const std::vector<LiveLoadVehicle*>& vehicles, const std::vector<int>& active);
 
-// The refusal of the first value out of bounds, naming the vehicle and the field; or empty.
-std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes);
+// The refusal of the first value out of bounds, naming the vehicle and the field; or empty. With
+// namingLines, the field's line in the open document too, where the vehicle was read from it (the
+// check at Analyze; an editor's working copies have none).
+std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes,
+                           bool namingLines = false);
 
 }  // namespace user_vehicle_checks

@@ -1,7 +1,9 @@
 #include "sheets/BaseDlpConnection.h"
 
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "model/Stiffness.h"
+#include "sheets/SpringRuleText.h"
 #include "ui/DlgInformation.h"
 #include "ui/MessageBoxService.h"
 
@@ -180,12 +182,10 @@ int BaseDlpConnection::checkedIndex(int firstId) const {
 
 void BaseDlpConnection::onConnectionClicked(int firstId, int& storedIndex) {
   const int checked = checkedIndex(firstId);
-  if (checked == kSpringConnection && (translationSprings.empty() || rotationSprings.empty())) {
-    dialogMessageBox().showMessage(
-        "Both translation and rotation springs must be\r\n"
-        "defined prior to specifying a spring connection.\r\n\r\n"
-        "Close this dialog and open the stiffness dialog\r\n"
-        "to define a stiffness.");
+  if (const std::string words = field_rules::horizontalSprings(
+          checked == kSpringConnection, !translationSprings.empty(), !rotationSprings.empty());
+      !words.empty()) {
+    dialogMessageBox().showMessage(springRuleMessage(words));
     for (int i = 0; i < kRadioCount; ++i) setCheck(firstId + i, i == storedIndex ? 1 : 0);
     return;
   }

@@ -3,9 +3,11 @@
 #include "core/TextUtils.h"
 #include "model/BridgeModelInput.h"
 #include "model/ConnectionVert.h"
+#include "model/FieldRules.h"
 #include "model/Stiffness.h"
 #include "sheets/ColumnPageOwner.h"
 #include "sheets/SkewEntry.h"
+#include "sheets/SpringRuleText.h"
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
@@ -258,12 +260,10 @@ void DlpColumn::onTopAtBent() {
 }
 
 void DlpColumn::onConnectionChosen() {
-  if (toConnectionType(getCurSel(IDC_BOTTOM_CONNECTION)) == ConnectionVert::SPRING && springList.empty()) {
-    dialogMessageBox().showMessage(
-        "A full 6x6 spring must be defined prior\r\n"
-        "to specifying a spring connection.\r\n\r\n"
-        "Close this dialog and open the stiffness dialog\r\n"
-        "to define a stiffness.");
+  if (const std::string words = field_rules::verticalSpring(
+          toConnectionType(getCurSel(IDC_BOTTOM_CONNECTION)) == ConnectionVert::SPRING, !springList.empty());
+      !words.empty()) {
+    dialogMessageBox().showMessage(springRuleMessage(words));
     setCurSel(IDC_BOTTOM_CONNECTION, bottomConnectionIndex);
   }
   updateControls();

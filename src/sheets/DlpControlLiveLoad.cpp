@@ -46,7 +46,7 @@ DlpControlLiveLoad::~DlpControlLiveLoad() = default;
 
 void DlpControlLiveLoad::DoDataExchange(PageExchange& exchange) {
   exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, unit_key::kMajorLength, "Step size must be positive");
-  // A document holding a step that is not positive is refused it in these words.
+  // The step's rule, which a document holding the step is refused in too.
   exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, unit_key::kMajorLength,
                         AppSettings::kTruckStepWords);
 }
@@ -82,7 +82,7 @@ double DlpControlLiveLoad::readInfluenceStep(std::string& error) const {
 double DlpControlLiveLoad::readTruckStep(std::string& error) const {
   const double step =
       readPositiveValue(*this, IDC_TRUCK_STEP, unit_key::kMajorLength, AppSettings::kTruckStepWords, error);
-  // A document holding the step is refused it in the same words.
-  if (error.empty() && !AppSettings::isTruckStep(step)) error = AppSettings::kTruckStepWords;
+  // The step's rule, which a document holding the step is refused in too.
+  if (error.empty()) error = AppSettings::truckStepProblem(step);
   return step;
 }

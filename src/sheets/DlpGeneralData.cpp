@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "core/TextUtils.h"
@@ -146,7 +147,14 @@ bool DlpGeneralData::readValues() {
       {aggregateText, unit_key::kMinorLength, aggregateSize, IDC_AGGREGATE, field_rules::minAggregate},
   };
   for (const auto& field : lengths) {
-    if (!readValueText(field.text, field.key, field.value, error)) return reportError(error, field.id);
+    if (!readValueText(field.text, field.key, field.value, error)) {
+      // A number nearer 0 than the least normal one breaks the field's rule, and is refused in the
+      // rule's words, as the document's check of the same value refuses it.
+      if (error == UnitConverter::kSubnormalError)
+        if (std::string problem = field.rule(std::numeric_limits<double>::denorm_min()); !problem.empty())
+          error = problem;
+      return reportError(error, field.id);
+    }
     // The rule judges what the field shows; a value left as shown keeps its stored digits.
     if (std::string problem = field.rule(field.value); !problem.empty())
       return reportError(problem, field.id);

@@ -5,7 +5,9 @@
 #include "core/TextUtils.h"
 #include "model/BridgeModelInput.h"
 #include "model/ConnectionHorz.h"
+#include "model/FieldRules.h"
 #include "model/Stiffness.h"
+#include "sheets/SpringRuleText.h"
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/ArchiBearing.h"
@@ -97,9 +99,7 @@ std::string hingeDistanceError(const std::string& text, double& value) {
 }  // namespace
 
 std::string springsMissingMessage() {
-  return std::string("Both translation and rotation springs must be\r\n") +
-         "defined prior to specifying a spring connection.\r\n\r\n" +
-         "Close this dialog and open the stiffness dialog\r\n" + "to define a stiffness.";
+  return springRuleMessage(field_rules::horizontalSprings(true, false, false));
 }
 
 DlpSpanHinge::DlpSpanHinge(const BridgeModelInput* model)
@@ -253,9 +253,11 @@ void DlpSpanHinge::disableControls() {
 
 void DlpSpanHinge::onTypeChosen(int hinge) {
   const int id = ids(hinge).type;
-  if (connectionTypeAt(getCurSel(id)) == ConnectionHorz::SPRING &&
-      (translationSprings.empty() || rotationSprings.empty())) {
-    dialogMessageBox().showMessage(springsMissingMessage(), MessageBoxService::Buttons::ok);
+  if (const std::string words =
+          field_rules::horizontalSprings(connectionTypeAt(getCurSel(id)) == ConnectionHorz::SPRING,
+                                         !translationSprings.empty(), !rotationSprings.empty());
+      !words.empty()) {
+    dialogMessageBox().showMessage(springRuleMessage(words), MessageBoxService::Buttons::ok);
     setCurSel(id, hinges[hinge - 1].connectionIndex);
   }
   updateControls();

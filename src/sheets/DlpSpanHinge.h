@@ -99,5 +99,6 @@ class DlpSpanHinge : public BaseDlp {
   const BridgeModelInput* model_;
 };
 
-// The text a spring connection chosen without both kinds of spring sets is refused with.
+// The text a spring connection chosen without both kinds of spring sets is refused with: the
+// shared rule's words (field_rules::horizontalSprings), which a document is refused in too.
 std::string springsMissingMessage();

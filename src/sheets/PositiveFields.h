@@ -9,6 +9,8 @@ class PageExchange;
 
 // Value-with-unit fields and counts that must be greater than 0, as the analysis settings hold
 // them: checked on leaving a page with one sentence, and read by the owning dialog with another.
+// A number nearer 0 than the least normal one is refused in the field's sentence, not in the unit
+// converter's words.
 
 // Exchanges the text; when saving, the converter's error or `message` for a value not above 0
 // fails the exchange.

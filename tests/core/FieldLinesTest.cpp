@@ -9,6 +9,7 @@
 #include "PersistTestSupport.h"
 #include "core/FieldLines.h"
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
 
 namespace field_lines_test {
 
@@ -87,6 +88,83 @@ TEST(FieldLines, EachValueIsFoundByItsObjectAndPath) {
     EXPECT_EQ(root.lines.lineOf(c.object, c.path), c.line);
   }
   EXPECT_EQ(FieldLines::entry("Values", 9), "Values._10");
+}
+
+// A list refused entry by entry as it is read, the way the loads refuse their factors and words:
+// the refusal of the first negative value, naming the entry's line as the reader asks it.
+class CheckedList : public PersistentObject {
+ public:
+  void persist(Persistence& p) override {
+    if (p.isLoading()) p.recordFieldLines(&lines);
+    p.transferVector("Values", values);
+    if (!p.isLoading()) return;
+    const int count = static_cast<int>(values.size());
+    for (int i = 0; i < count; ++i) {
+      const std::string key = "Values." + Persistence::indexedName(i + 1, count);
+      asked.push_back(p.lineOf(key));
+      // A line counted back from the item read last, as such a check once did: the key's own
+      // line takes its place.
+      if (values[static_cast<std::size_t>(i)] < 0.0) p.refuseValue(key.c_str(), "is negative", "-", "", 1);
+    }
+  }
+  std::string getClassName() const override { return "CheckedList"; }
+  std::vector<double> values;
+  std::vector<int> asked;
+  FieldLines lines;
+};
+
+TEST(FieldLines, ListEntriesWrittenByHandAreEachFoundAtTheLineTheyStartOn) {
+  // Several entries to a line, and one entry over several lines, as a hand may set them out.
+  const auto text = [](const std::string& fourth) {
+    return document(
+        "<Root Type='O' ClassName='CheckedList'>\r\n"                            // 3
+        "<Values Type='_' Size='5'>\r\n"                                         // 4
+        "<_1 Type='R'> 1 </_1> <_2 Type='R'> 2 </_2> <_3 Type='R'> 3 </_3>\r\n"  // 5
+        "<_4\r\nType='R'>\r\n" +                                                 // 6, 7
+        fourth +                                                                 // 8
+        "\r\n</_4>\r\n"                                                          // 9
+        "<_5 Type='R'> 5 </_5>\r\n"                                              // 10
+        "</Values>\r\n"
+        "</Root>\r\n");
+  };
+  CheckedList list;
+  test_support::loadObject(text("4"), list);
+  const struct {
+    const char* path;
+    int line;
+  } cases[] = {{"Values._1", 5}, {"Values._2", 5}, {"Values._3", 5}, {"Values._4", 6}, {"Values._5", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(list.lines.lineOf(&list, c.path), c.line);
+  }
+  // Asked while the object reads itself, by the key's path in its block.
+  EXPECT_EQ(list.asked, (std::vector<int>{5, 5, 5, 6, 10}));
+
+  // A negative entry refused while the list is read, at its own line.
+  const struct {
+    const char* what;
+    std::string text;
+    const char* refusal;
+  } refused[] = {
+      {"the entry over several lines", text("-4"), "the value of Values._4 is negative (-) at line 6"},
+      {"the second of three on a line",
+       [&text] {
+         std::string spoilt = text("4");
+         spoilt.replace(spoilt.find("> 2 <"), 5, "> -2 <");
+         return spoilt;
+       }(),
+       "the value of Values._2 is negative (-) at line 5"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    CheckedList spoilt;
+    try {
+      test_support::loadObject(c.text, spoilt);
+      ADD_FAILURE() << "the negative entry was read";
+    } catch (const PersistenceException& e) {
+      EXPECT_EQ(std::string(e.what()), c.refusal);
+    }
+  }
 }
 
 }  // namespace field_lines_test

@@ -12,7 +12,7 @@
 
 #include "DialogFixture.h"
 #include "InputEvents.h"
-#include "units/UnitConverter.h"
+#include "core/AppSettings.h"
 #include "dialogs/DlgControl.h"
 #include "dialogs/DlgLoadFactor.h"
 #include "dialogs/DlgLoadNumLane.h"
@@ -123,25 +123,29 @@ TEST_F(LoadValueRuleDialogTest, ALoadFactorIsRefusedInTheDialogsWordsAsTheDocume
 }
 
 TEST_F(LoadValueRuleDialogTest, ATruckStepIsRefusedInTheSettingsWordsAsTheDocumentIsOpened) {
-  for (const char* step : {"0", "-5", "1e-320"}) {
+  for (const char* step : {"0", "-5", "1e-320", "-1e-320"}) {
     SCOPED_TRACE(step);
     openExample();
+    const double truckStep = manager().getAppSettings()->getTruckStep();
     document->SetModifiedFlag(false);
     box.texts.clear();
+    // Typed into the live load page and OK pressed, as the user does.
     scriptModal(DlgControl::kTemplateId, [&](Dialog& dialog) {
-      static_cast<DlgControl&>(dialog).editor().sheet.liveLoadPage.typeText(
-          DlpControlLiveLoad::IDC_TRUCK_STEP, std::string(step) + " ft");
-      dialog.clickButton(IDOK);
-      dialog.clickButton(IDCANCEL);
+      dialog.show();
+      PageView& page = static_cast<DlgControl&>(dialog).sheetView().pageView(0);
+      input_events::typeInto(*page.GetDlgItem(DlpControlLiveLoad::IDC_TRUCK_STEP), std::string(step) + " ft");
+      input_events::clickOn(*dialog.GetDlgItem(IDOK));
+      EXPECT_TRUE(dialog.isVisible());
+      if (dialog.isVisible()) input_events::clickOn(*dialog.GetDlgItem(IDCANCEL));
     });
     {
       DlgControl dialog(manager(), notice);
       EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     }
-    // A subnormal number is refused as the field is read, before any rule of the field's own.
-    const std::string words = std::string(step) == "1e-320" ? UnitConverter::kSubnormalError
-                                                            : "Truck step size must be positive";
-    ASSERT_EQ(box.texts, std::vector<std::string>{words});
+    // The step's own rule, a subnormal step too (not the unit converter's words on the number), as
+    // the document says it of the same value.
+    ASSERT_EQ(box.texts, std::vector<std::string>{"Truck step size must be positive"});
+    EXPECT_EQ(manager().getAppSettings()->getTruckStep(), truckStep);
 
     const std::string text = load_value_rule_edits::withTruckStep(step);
     EXPECT_THAT(documentRefusal(text),

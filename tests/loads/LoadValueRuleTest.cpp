@@ -3,17 +3,21 @@
 // span's length as a document keeps it, the objects a row may name, and a placed load's
 // settlement and order of ends.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "loads/BasicLoad.h"
+#include "loads/LoadFactors.h"
 #include "loads/LoadValueChecks.h"
 #include "model/Bent.h"
 #include "model/Span.h"
 #include "model/SpanHinge.h"
+#include "support/ModelEnvironment.h"
 
 namespace {
 
@@ -41,6 +45,37 @@ TEST(LoadValueRuleTest, ALoadFactorIsAtMostAHundredEitherWayAndOfNormalSize) {
     SCOPED_TRACE(c.factor);
     EXPECT_EQ(loadFactorProblem(c.factor), c.words);
   }
+}
+
+// At Analyze, a factor of the table that the document set is named by its stored entry and that
+// entry's line; one the table came by otherwise, by its place.
+class LoadFactorTableRuleTest : public ModelTest {};
+
+TEST_F(LoadFactorTableRuleTest, AFactorOfTheTableIsNamedByTheEntryThatSetItAndItsLine) {
+  LoadFactors table;
+  std::vector<std::vector<double>> factors = table.getFactors();
+  ASSERT_GE(factors.size(), 2u);
+  ASSERT_GE(factors[1].size(), 3u);
+  factors[1][2] = 1e308;
+  table.setFactors(factors);
+  std::vector<std::string> names, descriptions, kinds;
+  table.getCombinations(names, descriptions, kinds);
+  const std::string where = " of load combination \"" + names[1] + "\" for \"";
+  const std::string words = "A load factor must be between -100 and 100: ";
+  using ::testing::EndsWith;
+  using ::testing::StartsWith;
+  EXPECT_THAT(loadFactorTableProblem(table), StartsWith(words + "the factor" + where));
+  EXPECT_THAT(loadFactorTableProblem(table), EndsWith("\" (LoadFactors) is 1e+308."));
+
+  table.collectUserEntries();
+  ASSERT_EQ(table.storedEntryOf(1, 2), 0);
+  EXPECT_EQ(table.storedEntryOf(1, 1), -1);
+  const FieldLineOf lines = [](const std::string& key) { return key == "UserFactors._1" ? 40 : 0; };
+  EXPECT_THAT(loadFactorTableProblem(table, lines), StartsWith(words + "UserFactors._1" + where));
+  EXPECT_THAT(loadFactorTableProblem(table, lines), EndsWith("\" (LoadFactors) at line 40 is 1e+308."));
+  // Without its line, the entry alone.
+  EXPECT_THAT(loadFactorTableProblem(table), StartsWith(words + "UserFactors._1" + where));
+  EXPECT_THAT(loadFactorTableProblem(table), EndsWith("\" (LoadFactors) is 1e+308."));
 }
 
 TEST(LoadValueRuleTest, ALaneRowLiesWithinItsSpanAsTheDocumentKeepsItsLength) {
@@ -83,7 +118,14 @@ TEST(LoadValueRuleTest, ASettlementStandsAtAnEndOfItsMemberAndADistributedLoadEn
     made.setDistIsRatio(ratio);
     return made;
   };
-  const PlacedLoadLines lines{11, 12, 13, 14};
+  // The lines of the load's fields as the document's reader keeps them, by key.
+  const FieldLineOf lines = [](const std::string& key) {
+    return key == "LoadType"      ? 11
+           : key == "LoadSystem"  ? 12
+           : key == "DistanceBeg" ? 13
+           : key == "DistanceEnd" ? 14
+                                  : 0;
+  };
   const struct {
     const char* what;
     BasicLoad load;

@@ -78,6 +78,15 @@ TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamin
   const std::string text = test_support::exampleText();
   ASSERT_NE(text.find(kDiaphragmMembers), std::string::npos);
   const std::string badIdentifier = withDiaphragmMember(text, "0000000Z");
+  // A vehicle's value is named by its line too.
+  const auto atLine = [](const std::string& spoilt, const std::string& part) {
+    return "at line " + std::to_string(test_support::lineOf(spoilt, part));
+  };
+  const std::string heavyAxle = withUserVehicles(text, "1e308", "14", "640");
+  const std::string negativeAxle = withUserVehicles(text, "-8000", "14", "640");
+  const std::string longSpacing = withUserVehicles(text, "8000", "1e308", "640");
+  const std::string negativeSpacing = withUserVehicles(text, "8000", "-14", "640");
+  const std::string negativeLane = withUserVehicles(text, "8000", "14", "-640");
   const std::vector<Case> cases = {
       {"no member",
        replaced(text, kDiaphragmMembers, "<BridgeObjects Type='_' Size='0'>"),
@@ -101,23 +110,26 @@ TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamin
                 "<DistIsRatio Type='B'> true </DistIsRatio>", "<DistIsRatio Type='B'> false </DistIsRatio>"),
        "The begin distance (DistanceBeg) of load 1 \"Diaphragm\" of the load set \"Dead Load\" must lie within span "
        "\"Span 2\", between 0.00 ft and 131.23 ft from its start; it is 131.24 ft."},
-      {"axle of 1e308 lb", withUserVehicles(text, "1e308", "14", "640"),
-       "The weight of axle 1 (AxleWeights) of the user truck \"Dump\" must be between 0.0 kip and 1e+09 kip; it is "
-       "1e+305 kip."},
-      {"negative axle", withUserVehicles(text, "-8000", "14", "640"),
-       "The weight of axle 1 (AxleWeights) of the user truck \"Dump\" must not be negative; it is -8.0 kip."},
-      {"spacing of 1e308 ft", withUserVehicles(text, "8000", "1e308", "640"),
-       "The spacing after axle 1 (AxleSpacings) of the user truck \"Dump\" must be between 0.00 ft and 1000000.00 "
-       "ft; it is 1e+308 ft."},
-      {"negative spacing", withUserVehicles(text, "8000", "-14", "640"),
-       "The spacing after axle 1 (AxleSpacings) of the user truck \"Dump\" must not be negative; it is -14.00 ft."},
+      {"axle of 1e308 lb", heavyAxle,
+       "The weight of axle 1 (AxleWeights " + atLine(heavyAxle, "<_1 Type='R'> 1e308") +
+           ") of the user truck \"Dump\" must be between 0.0 kip and 1e+09 kip; it is 1e+305 kip."},
+      {"negative axle", negativeAxle,
+       "The weight of axle 1 (AxleWeights " + atLine(negativeAxle, "<_1 Type='R'> -8000") +
+           ") of the user truck \"Dump\" must not be negative; it is -8.0 kip."},
+      {"spacing of 1e308 ft", longSpacing,
+       "The spacing after axle 1 (AxleSpacings " + atLine(longSpacing, "<_1 Type='R'> 1e308") +
+           ") of the user truck \"Dump\" must be between 0.00 ft and 1000000.00 ft; it is 1e+308 ft."},
+      {"negative spacing", negativeSpacing,
+       "The spacing after axle 1 (AxleSpacings " + atLine(negativeSpacing, "<_1 Type='R'> -14") +
+           ") of the user truck \"Dump\" must not be negative; it is -14.00 ft."},
       // A value and its bound that would print alike print the decimals that tell them apart.
       {"f'c just under its least",
        replaced(text, "<FprimeC Type='R'> 576000 </FprimeC>", "<FprimeC Type='R'> 14399.99 </FprimeC>"),
        "The strength f'c (FprimeC) of material \"Concrete 28\" must be at least 0.1000000 ksi; it is 0.0999999 "
        "ksi."},
-      {"negative lane", withUserVehicles(text, "8000", "14", "-640"),
-       "The load (LaneLoadValue) of the user lane \"Lane 640\" must not be negative; it is -0.64 kip/ft."},
+      {"negative lane", negativeLane,
+       "The load (LaneLoadValue " + atLine(negativeLane, "<LaneLoadValue") +
+           ") of the user lane \"Lane 640\" must not be negative; it is -0.64 kip/ft."},
   };
   expectRefused(cases);
 }

@@ -64,8 +64,14 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
                          lineOfValue(spoilt, key, value)});
   }
   // Finite values outside their meaning are refused before the analysis, naming the object.
-  cases.push_back({"load modifier zero", withValue(text, "EtaImportance", "0"),
-                   "The load modifier for importance (EtaImportance) must be positive; it is 0.0."});
+  // The load values name their line too.
+  const auto keyAtLine = [](const std::string& spoilt, const std::string& key) {
+    return key + " at line " + std::to_string(lineOf(spoilt, "<" + key + " Type='R'>"));
+  };
+  const std::string etaZero = withValue(text, "EtaImportance", "0");
+  cases.push_back({"load modifier zero", etaZero,
+                   "The load modifier for importance (" + keyAtLine(etaZero, "EtaImportance") +
+                       ") must be positive; it is 0.0."});
   cases.push_back({"hinge beyond its span", withValue(text, "DistanceInSpan", "1000", hingeAt),
                    "lies outside the span: its distance (DistanceInSpan) is 1000"});
   cases.push_back({"strength zero", withValue(text, "Fci", "0"),
@@ -91,16 +97,18 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
       {"dead load of 1e308", withValue(text, "MagnitudeBeg", "1e308"),
        "The magnitude (MagnitudeBeg) of load 1 \"Diaphragm\" of the load set \"Dead Load\" must be "
        "between -1e+09 kip and 1e+09 kip; it is 1e+305 kip."});
-  cases.push_back({"uplift of a wearing surface", withValue(text, "WearingLoad", "-1"),
-                   "The wearing surface load (WearingLoad) of the added dead load must be between 0 psf and "
-                   "100000 psf; it is -1 psf."});
-  cases.push_back(
-      {"wearing surface of negative width", withValue(text, "WearingWidth", "-1"),
-       "The wearing surface width (WearingWidth) of the added dead load must be between 0.00 ft and "
-       "1000.00 ft; it is -1.00 ft."});
-  cases.push_back(
-      {"wearing surface of 1e308", withValue(text, "WearingLoad", "1e308"),
-       "(WearingLoad) of the added dead load must be between 0 psf and 100000 psf; it is 1e+308 psf."});
+  const std::string uplift = withValue(text, "WearingLoad", "-1");
+  cases.push_back({"uplift of a wearing surface", uplift,
+                   "The wearing surface load (" + keyAtLine(uplift, "WearingLoad") +
+                       ") of the added dead load must be between 0 psf and 100000 psf; it is -1 psf."});
+  const std::string narrow = withValue(text, "WearingWidth", "-1");
+  cases.push_back({"wearing surface of negative width", narrow,
+                   "The wearing surface width (" + keyAtLine(narrow, "WearingWidth") +
+                       ") of the added dead load must be between 0.00 ft and 1000.00 ft; it is -1.00 ft."});
+  const std::string heavy = withValue(text, "WearingLoad", "1e308");
+  cases.push_back({"wearing surface of 1e308", heavy,
+                   "(" + keyAtLine(heavy, "WearingLoad") +
+                       ") of the added dead load must be between 0 psf and 100000 psf; it is 1e+308 psf."});
   cases.push_back(
       {"strand modulus 1e-300", withValue(text, "ElasticModulus", "1e-300", 2),
        "The elastic modulus (ElasticModulus) of material \"Strand 270\" must be at least 1000.00 ksi; "

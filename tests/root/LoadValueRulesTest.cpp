@@ -103,6 +103,17 @@ TEST_F(LoadValueRulesTest, ALaneRowNamesASpanOfTheBridgeWithinItsLengthAndSomeLa
                          atLine(force, "<_1 Type='S'> \"moment\"") +
                          "; the words known are \"all\", \"V\", \"M+\", \"M-\", \"Mc\""});
   }
+  {
+    // Written by hand, two words to a line: the one refused is named at its own line.
+    const std::string spoilt = load_value_rule_edits::replaced(
+        withLaneLayout({}),
+        "<VehicleCateg Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</VehicleCateg>",
+        "<VehicleCateg Type='_' Size='3'>\r\n<_1 Type='S'> \"DESIGN\" </_1>\r\n"
+        "<_2 Type='S'> \"alll\" </_2> <_3 Type='S'> \"PERMIT\" </_3>\r\n</VehicleCateg>");
+    cases.push_back({"a misspelt category beside another", spoilt,
+                     "the value of VehicleCateg._2 is not a known word (\"alll\")" +
+                         atLine(spoilt, "<_2 Type='S'> \"alll\"")});
+  }
   expectRefused(cases);
   expectAnalysed({
       {"a row in Span 2", withLaneLayout({})},
@@ -135,6 +146,32 @@ TEST_F(LoadValueRulesTest, ALoadFactorIsAtMostAHundredEitherWay) {
          "factors" +
              atLine(spoilt, "<_1 Type='R'> 1e-320")});
   }
+  {
+    // Written by hand: the factors several to a line, or one over several lines; each refused
+    // factor is named at the line where it starts.
+    const auto byHand = [](const std::string& factors) {
+      using load_value_rule_edits::replacedBlock;
+      std::string text =
+          replacedBlock(test_support::exampleText(), "UserCombIXs",
+                        "<UserCombIXs Type='_' Size='3'>\r\n<_1 Type='I'> 0 </_1> <_2 Type='I'> 0 "
+                        "</_2> <_3 Type='I'> 0 </_3>\r\n</UserCombIXs>");
+      text = replacedBlock(text, "UserTypeIXs",
+                           "<UserTypeIXs Type='_' Size='3'>\r\n<_1 Type='I'> 0 </_1> <_2 Type='I'> 1 </_2> "
+                           "<_3 Type='I'> 2 </_3>\r\n</UserTypeIXs>");
+      return replacedBlock(text, "UserFactors",
+                           "<UserFactors Type='_' Size='3'>\r\n" + factors + "</UserFactors>");
+    };
+    const std::string beside =
+        byHand("<_1 Type='R'> 1.5 </_1>\r\n<_2 Type='R'> 1e308 </_2> <_3 Type='R'> 1.25 </_3>\r\n");
+    cases.push_back({"a factor beside another", beside,
+                     "A load factor must be between -100 and 100: UserFactors._2 of the load factors" +
+                         atLine(beside, "<_2 Type='R'> 1e308") + " is 1e+308."});
+    const std::string spread =
+        byHand("<_1\r\nType='R'>\r\n-1e308\r\n</_1>\r\n<_2 Type='R'> 1.5 </_2> <_3 Type='R'> 1.25 </_3>\r\n");
+    cases.push_back({"a factor over several lines", spread,
+                     "A load factor must be between -100 and 100: UserFactors._1 of the load factors" +
+                         atLine(spread, "<_1\r\nType='R'>") + " is -1e+308."});
+  }
   expectRefused(cases);
   expectAnalysed({{"a factor of 100", withUserFactor("100")},
                   {"a factor of -100", withUserFactor("-100")},
@@ -161,6 +198,9 @@ TEST_F(LoadValueRulesTest, ASubnormalTemperatureOrStrainAndATruckStepThatIsNotPo
       {"TemperatureLoad1", "4e-310", text, "the temperature load"},
       {"CreepLoad", "-1e-315", text, "the creep and shrinkage load"},
       {"EtaDuctility", "1e-310", text, "the load modifiers"},
+      // Printed as 0 psf or 0.00 ft and analysed as a surface of no weight.
+      {"WearingLoad", "2e-320", text, "the added dead load"},
+      {"WearingWidth", "-1e-320", text, "the added dead load"},
   };
   for (const auto& value : subnormals) {
     const std::string spoilt = withValue(value.document, value.key, value.value);
@@ -176,11 +216,13 @@ TEST_F(LoadValueRulesTest, ASubnormalTemperatureOrStrainAndATruckStepThatIsNotPo
                      "Truck step size must be positive: TruckStep of the analysis settings" +
                          atLine(spoilt, "<TruckStep") + " is "});
   }
-  // The fall's results are the rise's scaled by their ratio.
-  cases.push_back(
-      {"a rise of 1e-300 degrees", withValue(on, "TemperatureLoad", "1e-300"),
-       "Temperature Rise must be at least a thousandth of a degree: TemperatureLoad of the temperature "
-       "load is 1e-300."});
+  // The fall's results are the rise's scaled by their ratio. Refused at Analyze, the rise is named
+  // by its line as well.
+  const std::string tiny = withValue(on, "TemperatureLoad", "1e-300");
+  cases.push_back({"a rise of 1e-300 degrees", tiny,
+                   "Temperature Rise must be at least a thousandth of a degree: TemperatureLoad of the "
+                   "temperature load" +
+                       atLine(tiny, "<TemperatureLoad Type='R'>") + " is 1e-300."});
   expectRefused(cases);
   expectAnalysed({{"a rise of a hundredth of a degree", withValue(on, "TemperatureLoad", "0.01")},
                   {"no rise: the fall alone", withValue(on, "TemperatureLoad", "0")}});

@@ -159,23 +159,41 @@ TEST_F(VehicleFieldRefusalTest, SwitchedOnTemperatureAndCreepLoadsAreBounded) {
   const std::string temperature = withItemValue(text, "Temperature", 'B', "true");
   const std::string creep = withItemValue(text, "Creep", 'B', "true");
   const std::string bounds = " of the temperature load must be between -200.00 \xC2\xB0" "F and 300.00 \xC2\xB0" "F; it is ";
-  const std::string creepBounds =
-      "The creep and shrinkage strain (CreepLoad) of the creep and shrinkage load must be between -0.01 and 0.01 "
-      "in/in; it is ";
+  // Each refusal names the line of the key behind the value.
+  const auto key = [](const std::string& document, const std::string& name) {
+    return name + " " + atLine(document, "<" + name + " Type='R'>");
+  };
+  const auto creepBounds = [&key](const std::string& document) {
+    return "The creep and shrinkage strain (" + key(document, "CreepLoad") +
+           ") of the creep and shrinkage load must be between -0.01 and 0.01 in/in; it is ";
+  };
+  const std::string highMedian = withValue(temperature, "TemperatureLoad1", "1e308");
+  const std::string lowMedian = withValue(temperature, "TemperatureLoad1", "-300");
+  const std::string highRise = withValue(temperature, "TemperatureLoad", "1e308");
+  const std::string lowFall = withValue(temperature, "TemperatureLoad2", "-1e308");
+  const std::string highStrain = withValue(creep, "CreepLoad", "1e308");
+  const std::string lowStrain = withValue(creep, "CreepLoad", "-1e308");
+  const std::string wholeStrain = withValue(creep, "CreepLoad", "1");
   expectRefused({
       // A 309-digit upper temperature was printed.
-      {"a median of 1e308", withValue(temperature, "TemperatureLoad1", "1e308"),
-       "The median temperature (TemperatureLoad1)" + bounds + "1e+308 \xC2\xB0" "F."},
-      {"a median of -300", withValue(temperature, "TemperatureLoad1", "-300"),
-       "The median temperature (TemperatureLoad1)" + bounds + "-300.00 \xC2\xB0" "F."},
-      {"a rise of 1e308", withValue(temperature, "TemperatureLoad", "1e308"),
-       "The upper temperature (the median TemperatureLoad1 raised by TemperatureLoad)" + bounds},
-      {"a fall of -1e308", withValue(temperature, "TemperatureLoad2", "-1e308"),
-       "The lower temperature (the median TemperatureLoad1 lowered by TemperatureLoad2)" + bounds},
+      {"a median of 1e308", highMedian,
+       "The median temperature (" + key(highMedian, "TemperatureLoad1") + ")" + bounds +
+           "1e+308 \xC2\xB0"
+           "F."},
+      {"a median of -300", lowMedian,
+       "The median temperature (" + key(lowMedian, "TemperatureLoad1") + ")" + bounds +
+           "-300.00 \xC2\xB0"
+           "F."},
+      {"a rise of 1e308", highRise,
+       "The upper temperature (the median TemperatureLoad1 raised by " + key(highRise, "TemperatureLoad") +
+           ")" + bounds},
+      {"a fall of -1e308", lowFall,
+       "The lower temperature (the median TemperatureLoad1 lowered by " + key(lowFall, "TemperatureLoad2") +
+           ")" + bounds},
       // Results of inf and nan were printed.
-      {"a creep strain of 1e308", withValue(creep, "CreepLoad", "1e308"), creepBounds + "1e+308 in/in."},
-      {"a creep strain of -1e308", withValue(creep, "CreepLoad", "-1e308"), creepBounds + "-1e+308 in/in."},
-      {"a creep strain of 100 %", withValue(creep, "CreepLoad", "1"), creepBounds + "1 in/in."},
+      {"a creep strain of 1e308", highStrain, creepBounds(highStrain) + "1e+308 in/in."},
+      {"a creep strain of -1e308", lowStrain, creepBounds(lowStrain) + "-1e+308 in/in."},
+      {"a creep strain of 100 %", wholeStrain, creepBounds(wholeStrain) + "1 in/in."},
   });
 }
 

@@ -11,6 +11,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionVert.h"
+#include "model/FieldRules.h"
 #include "model/Stiffness.h"
 #include "sheets/ColumnPageOwner.h"
 #include "sheets/DlpSupportConnection.h"
@@ -350,13 +351,12 @@ TEST_F(BentPagesTest, ASpringBaseWithoutAFullSetIsRefusedAndThePreviousChoiceRet
   RecordingBox box;
   page.pickEntry(Col::IDC_BOTTOM_CONNECTION, 5);
   ASSERT_EQ(box.texts.size(), 1u);
-  EXPECT_EQ(box.texts[0].rfind(
-                "A full 6x6 spring must be defined prior\r\nto specifying a spring connection.\r\n\r\n", 0),
-            0u);
-  EXPECT_EQ(box.texts[0],
-            "A full 6x6 spring must be defined prior\r\nto specifying a spring connection.\r\n\r\nClose this "
-            "dialog "
-            "and open the stiffness dialog\r\nto define a stiffness.");
+  // The shared rule's words, which a document holding the connection is refused in.
+  EXPECT_EQ(box.texts[0].rfind(field_rules::verticalSpring(true, false) + ".\r\n\r\n", 0), 0u);
+  EXPECT_EQ(
+      box.texts[0],
+      "A full 6x6 spring must be defined prior to specifying a spring connection.\r\n\r\nClose this dialog "
+      "and open the stiffness dialog\r\nto define a stiffness.");
   EXPECT_EQ(page.getCurSel(Col::IDC_BOTTOM_CONNECTION), 4);
   EXPECT_FALSE(page.isEnabled(Col::IDC_SPRING));
   std::string error;

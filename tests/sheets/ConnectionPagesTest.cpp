@@ -22,9 +22,11 @@ namespace connection_pages_test {
 using page_test::RecordingBox;
 using Page = BaseDlpConnection;
 
+// The shared rule's words, which a document holding the connection is refused in, then the way to
+// the stiffness sets.
 const std::string kSpringRefusal =
-    "Both translation and rotation springs must be\r\ndefined prior to specifying a spring "
-    "connection.\r\n\r\nClose this dialog and open the stiffness dialog\r\nto define a stiffness.";
+    "Both translation and rotation springs must be defined prior to specifying a spring connection.\r\n\r\n"
+    "Close this dialog and open the stiffness dialog\r\nto define a stiffness.";
 
 class ConnectionPageTest : public ModelTest {};
 

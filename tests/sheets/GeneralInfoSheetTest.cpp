@@ -109,8 +109,10 @@ TEST_F(GeneralInfoTest, BridgeDataChecks) {
       {Data::IDC_DUCT_DIAMETER, "0 mm", "Duct diameter must be positive"},
       {Data::IDC_SPACING, "-1 m", "Longitudinal spacing must be positive"},
       {Data::IDC_AGGREGATE, "0 in", "Aggregate size must be positive"},
-      // No size of a bridge lies nearer 0 than the least normal number.
-      {Data::IDC_DUCT_DIAMETER, "1e-310 ft", UnitConverter::kSubnormalError},
+      // No size of a bridge lies nearer 0 than the least normal number: refused by the field's rule,
+      // in the words the document's check of the value uses.
+      {Data::IDC_DUCT_DIAMETER, "1e-310 ft", "Duct diameter must be positive"},
+      {Data::IDC_SPACING, "-1e-310 ft", "Longitudinal spacing must be positive"},
       // Through the millimetre the same number is 0 feet, which is no diameter either.
       {Data::IDC_DUCT_DIAMETER, "5e-324 mm", "Duct diameter must be positive"},
   };

@@ -12,6 +12,7 @@
 
 #include "model/BridgeModelInput.h"
 #include "model/ConnectionHorz.h"
+#include "model/FieldRules.h"
 #include "model/Span.h"
 #include "model/Stiffness.h"
 #include "sections/ConcreteMaterial.h"
@@ -375,9 +376,12 @@ TEST_F(SpanSheetTest, SpringNeedsBothKindsOfSets) {
   RecordingBox box;
   page.pickEntry(Hinge::kIds[0].type, page.connectionTypeIndex(ConnectionHorz::SPRING));
   EXPECT_EQ(box.texts, std::vector<std::string>{springsMissingMessage()});
+  // The shared rule's words, which a document holding the connection is refused in.
   EXPECT_EQ(springsMissingMessage(),
-            "Both translation and rotation springs must be\r\ndefined prior to specifying a spring "
-            "connection.\r\n\r\nClose this dialog and open the stiffness dialog\r\nto define a stiffness.");
+            field_rules::horizontalSprings(true, false, true) +
+                ".\r\n\r\nClose this dialog and open the stiffness dialog\r\nto define a stiffness.");
+  EXPECT_EQ(springsMissingMessage().substr(0, springsMissingMessage().find('.')),
+            "Both translation and rotation springs must be defined prior to specifying a spring connection");
   EXPECT_EQ(page.getCurSel(Hinge::kIds[0].type), 1);
   EXPECT_EQ(page.control(Hinge::kIds[0].rotation).entries, std::vector<std::string>{"None Defined"});
   EXPECT_FALSE(page.isEnabled(Hinge::kIds[0].translation));
