@@ -23,28 +23,8 @@ bool needsExponent(double value, int decimals) {
   return static_cast<int>(point == std::string::npos ? text.size() : point) > before;
 }
 
-namespace {
-
-// formatReal's text with an exponent, its mantissa between 1 and 10. formatReal takes the
-// exponent from the value rounded to the decimals, so a mantissa that only rounds up to ten at
-// its own decimals comes out as "10.00E+14" (999999999999999 with two): carried into the
-// exponent here, "1.00E+15".
-std::string exponentText(double value, int decimals) {
-  std::string text = formatReal(value, decimals, true);
-  const std::size_t first = text.front() == '-' ? 1 : 0;
-  const std::size_t mark = text.find('E');
-  if (mark == std::string::npos || text.compare(first, 2, "10") != 0) return text;
-  const int exponent = std::stoi(text.substr(mark + 1)) + 1;
-  const int places = std::max(decimals, 0);
-  return text.substr(0, first) + "1" +
-         (places > 0 ? "." + std::string(static_cast<std::size_t>(places), '0') : "") + "E" +
-         (exponent >= 0 ? "+" : "") + std::to_string(exponent);
-}
-
-}  // namespace
-
 std::string fixedOrExponent(double value, int decimals) {
-  return needsExponent(value, decimals) ? exponentText(value, decimals) : formatReal(value, decimals);
+  return formatReal(value, decimals, needsExponent(value, decimals));
 }
 
 std::string valueText(double internal, UnitKey key, bool withSymbol, int decimals) {
@@ -52,7 +32,7 @@ std::string valueText(double internal, UnitKey key, bool withSymbol, int decimal
   const std::string symbol = unitConverter.getUserUnitSymbol(key);
   const int places = decimals >= 0 ? decimals : unitConverter.getDisplayPrecisionSymbol(symbol);
   if (!needsExponent(inUnit, places)) return unitConverter.formatValue(internal, key, withSymbol, decimals);
-  std::string text = exponentText(inUnit, places);
+  std::string text = formatReal(inUnit, places, true);
   if (withSymbol && !symbol.empty()) text += " " + symbol;
   return text;
 }
