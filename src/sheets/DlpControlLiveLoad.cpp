@@ -45,7 +45,8 @@ DlpControlLiveLoad::DlpControlLiveLoad(const AppSettings* settings)
 DlpControlLiveLoad::~DlpControlLiveLoad() = default;
 
 void DlpControlLiveLoad::DoDataExchange(PageExchange& exchange) {
-  exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, unit_key::kMajorLength, "Step size must be positive");
+  exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, unit_key::kMajorLength,
+                        "Influence step size must be positive");
   // The step's rule, which a document holding the step is refused in too.
   exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, unit_key::kMajorLength,
                         AppSettings::kTruckStepWords);

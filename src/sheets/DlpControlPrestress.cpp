@@ -69,7 +69,7 @@ DlpControlPrestress::~DlpControlPrestress() = default;
 
 void DlpControlPrestress::DoDataExchange(PageExchange& exchange) {
   exchangePositiveValue(exchange, IDC_CABLE_STEP, cableStepText, kLength,
-                        "Discretization step size must be positive");
+                        "Cable discretization step size must be positive");
   exchangePositiveCount(exchange, IDC_EVEN_STEPS, evenSteps, "# of even P-jack steps must be positive");
   exchangePositiveCount(exchange, IDC_FAIL_ITERATIONS, failIterations,
                         "# of failure iterations must be positive");

@@ -149,7 +149,7 @@ TEST_F(ControlSettingsTest, AFailureKeepsTheDialogOpenWithOneMessageAndWritesNot
               dialog.clickButton(IDCANCEL);
             }),
             IDCANCEL);
-  EXPECT_EQ(box.texts, std::vector<std::string>{"Step size must be positive"});
+  EXPECT_EQ(box.texts, std::vector<std::string>{"Influence step size must be positive"});
   EXPECT_EQ(notice.calls, 0);
 }
 

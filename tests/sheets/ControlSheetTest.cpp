@@ -88,7 +88,7 @@ TEST_F(ControlSheetTest, LeavingAPageChecksItsFields) {
   sheet.liveLoadPage.setText(Live::IDC_INFLUENCE_STEP, "0 m");
   EXPECT_FALSE(sheet.setActivePage(1));
   EXPECT_EQ(sheet.getActiveIndex(), 0);
-  EXPECT_EQ(box.texts, std::vector<std::string>{"Step size must be positive"});
+  EXPECT_EQ(box.texts, std::vector<std::string>{"Influence step size must be positive"});
   std::string error;
   sheet.liveLoadPage.readInfluenceStep(error);
   EXPECT_EQ(error, "Influence step size must be positive");
@@ -130,7 +130,7 @@ TEST_F(ControlSheetTest, AStoredZeroCableStepIsReportedByTheReadAndOnLeaving) {
   EXPECT_EQ(sheet.readValues(values), "Cable discretization step size must be positive");
   EXPECT_TRUE(box.texts.empty());
   EXPECT_FALSE(sheet.prestressPage.OnKillActive());
-  EXPECT_EQ(box.texts, std::vector<std::string>{"Discretization step size must be positive"});
+  EXPECT_EQ(box.texts, std::vector<std::string>{"Cable discretization step size must be positive"});
 
   sheet.prestressPage.setText(Prestress::IDC_CABLE_STEP, "0.3 m");
   EXPECT_EQ(sheet.readValues(values), "");
