@@ -152,6 +152,12 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
       {"column turned past a right angle",
        [](auto& t) { t.bridge_.columns[1]->setRotation(unitConverter.toInternalSymbol(100.0, "deg")); },
        "The rotation (Rotation) of column \"Column 2\" must be between -90 and 90 degrees; it is 100"},
+      {"column turned by a subnormal angle", [](auto& t) { t.bridge_.columns[1]->setRotation(5e-324); },
+       "The rotation (Rotation) of column \"Column 2\" is a subnormal number, nearer 0 than any value of a "
+       "bridge; it is "},
+      {"a column type offset by a subnormal distance",
+       [](auto& t) { t.bridge_.columnType->setOffsets({Point3D(1.0, 5e-324, 0.0)}); },
+       "An offset of column type \""},
       {"bent skewed past a right angle",
        [](auto& t) { t.bridge_.bents[1]->setSkewAngle(unitConverter.toInternalSymbol(-95.0, "deg")); },
        "The skew angle (SkewAngle) of bent \"Bent 3\" must be between -90 and 90 degrees; it is -95"},
