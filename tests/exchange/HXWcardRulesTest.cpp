@@ -111,6 +111,11 @@ TEST(HXWcardRulesTest, AMaterialOrSectionTheRulesRefuseIsSaidByItsColumns) {
        "Line 9, card 201: the diameter (Diameter) of section \"(Store)2\" must be positive; it is "
        "-72.00 in, from the depth in columns 20-24; the section " +
            kept},
+      {"a box of slabs deeper than itself", 6, 31, "7000",
+       "Line 6, card 200: top + bottom slab too great for box depth: section \"Box(Store) 1\" has "
+       "TopSlabThick 70.00 in, BottomSlabThick 6.00 in and Depth 72.00 in, from the top slab thickness in "
+       "columns 31-34; the section " +
+           kept},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
