@@ -753,8 +753,10 @@ std::string shapeProblem(const BaseShape& shape) {
       const std::size_t dot = key.find("._");
       const std::string shown =
           dot == std::string::npos ? key : "entry " + key.substr(dot + 2) + " of " + key.substr(0, dot);
+      // The wiggles' size is a ratio of the figure's sides.
       return field_rules::subnormal("The size " + shown + " of " + owner) + "; it is " +
-             valueText(size, unit_key::kMinorLength) + "." + seeAs(key, shown);
+             (key == "WiggleSize" ? numberText(size) : valueText(size, unit_key::kMinorLength)) + "." +
+             seeAs(key, shown);
     }
   // Sizes each finite can still make an area or inertia past the range of the numbers.
   if (shape.isComputed()) {

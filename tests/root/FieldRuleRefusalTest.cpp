@@ -511,14 +511,15 @@ TEST_F(FieldRuleRefusalTest, ASectionKeepsItsDialogsRules) {
   const auto real = [](const char* key, const std::string& value) {
     return std::string("<") + key + " Type='R'> " + value + " </" + key + ">\r\n";
   };
-  const auto given = [&](const std::string& torsion, const std::string& top) {
+  const auto given = [&](const std::string& torsion, const std::string& top,
+                         const std::string& wiggles = "0.05") {
     return replaced("ArbitraryShape", real("Area", "40") + real("Ixx", "100") + real("Iyy", "2000") +
                                           real("Torsion", torsion) + real("CG2left", "10") +
                                           real("CG2right", "10") + real("CG2top", top) +
                                           real("CG2bottom", "3") +
                                           "<DisplayShape Type='B'> false </DisplayShape>\r\n"
                                           "<NumberOfWiggles Type='I'> 4 </NumberOfWiggles>\r\n" +
-                                          real("WiggleSize", "0.05"));
+                                          real("WiggleSize", wiggles));
   };
   const auto octagon = [&](const std::string& filletWidth, const std::string& filletDepth) {
     return replaced("Octagon", real("Width", "20") + real("Depth", "6") + real("FilletWidth", filletWidth) +
@@ -539,7 +540,12 @@ TEST_F(FieldRuleRefusalTest, ASectionKeepsItsDialogsRules) {
        lineOfKey(oneFillet, "FilletWidth")},
   });
   const std::string slant = withValue(box, "LeftSlantDimension", "5e-324");
+  const std::string wiggles = given("300", "3", "5e-324");
   expectRefused({
+      {"subnormal wiggles", wiggles,
+       "The size WiggleSize of section \"Girder\" is a subnormal number, nearer 0 than any value of a bridge; "
+       "it is 4.94066e-324. See WiggleSize at line " +
+           std::to_string(lineOfKey(wiggles, "WiggleSize")) + "."},
       {"a subnormal slant", slant,
        "The size LeftSlantDimension of section \"Girder\" is a subnormal number, nearer 0 than any value of a "
        "bridge; it is 5.92879e-323 in. See LeftSlantDimension at line " +
