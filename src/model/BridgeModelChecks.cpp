@@ -532,19 +532,21 @@ std::string spanProblem(const Span& span) {
   const double length = span.getLength();
   if (!(length > 0.0) || !std::isfinite(length))
     return "The length (Length) of " + owner + " must be a positive length; it is " + lengthText(length) +
-           ".";
+           "." + see("Length");
   if (length < model_value_checks::kLeastMemberLength)
     return "The length (Length) of " + owner + " must be at least " +
-           lengthText(model_value_checks::kLeastMemberLength) + "; it is " + lengthText(length) + ".";
+           lengthText(model_value_checks::kLeastMemberLength) + "; it is " + lengthText(length) + "." +
+           see("Length");
   if (length > kMaxSpanLength)
     return "The length (Length) of " + owner + " must be at most " + lengthText(kMaxSpanLength) + "; it is " +
-           lengthText(length) + ".";
+           lengthText(length) + "." + see("Length");
 
   const double begin = span.getRigidDimension(0);
   const double end = span.getRigidDimension(1);
   if (!(begin >= 0.0) || !(end >= 0.0) || !std::isfinite(begin) || !std::isfinite(end))
     return "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of " + owner +
-           " must not be negative; they are " + lengthText(begin) + " and " + lengthText(end) + ".";
+           " must not be negative; they are " + lengthText(begin) + " and " + lengthText(end) + "." +
+           see(begin >= 0.0 && std::isfinite(begin) ? "RigidDimensionEnd" : "RigidDimensionBegin");
   for (const auto& [key, value] :
        {std::pair<const char*, double>{"RigidDimensionBegin", begin}, {"RigidDimensionEnd", end}})
     if (field_rules::isSubnormal(value))
@@ -552,7 +554,8 @@ std::string spanProblem(const Span& span) {
              lengthText(value) + "." + see(key);
   if (!(begin + end < length))
     return "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of " + owner + " add up to " +
-           lengthText(begin + end) + ", not less than its length of " + lengthText(length) + ".";
+           lengthText(begin + end) + ", not less than its length of " + lengthText(length) + "." +
+           see("RigidDimensionBegin");
 
   // The first and last distances of each change list stand for the span's ends; the span's own
   // points lie within it, each at a place of its own. In the span dialog's words: its pages read
@@ -608,21 +611,21 @@ std::string spanProblem(const Span& span) {
     const std::string name = "Hinge " + std::to_string(n) + " of " + owner;
     if (!(distance >= 0.0 && distance <= length))
       return name + " lies outside the span: its distance (DistanceInSpan) is " + lengthText(distance) +
-             ", the span is " + lengthText(length) + " long.";
+             ", the span is " + lengthText(length) + " long." + see("DistanceInSpan");
     // The hinge splits the span into two members, neither of which may be shorter than any member.
     if (distance < model_value_checks::kLeastMemberLength ||
         distance > length - model_value_checks::kLeastMemberLength)
       return name + " lies too near an end of the span: its distance (DistanceInSpan) is " +
              lengthText(distance) + ", and it must lie at least " +
              lengthText(model_value_checks::kLeastMemberLength) + " from either end of the span, which is " +
-             lengthText(length) + " long.";
+             lengthText(length) + " long." + see("DistanceInSpan");
     if (distance < begin || distance > length - end)
       return name + " lies in a rigid zone: its distance (DistanceInSpan) is " + lengthText(distance) +
              ", the flexible part of the span runs from " + lengthText(begin) + " to " +
-             lengthText(length - end) + ".";
+             lengthText(length - end) + "." + see("DistanceInSpan");
     if (n == 2 && distance < previous)
       return "Hinge 1 of " + owner + " lies after hinge 2: their distances (DistanceInSpan) are " +
-             lengthText(previous) + " and " + lengthText(distance) + ".";
+             lengthText(previous) + " and " + lengthText(distance) + "." + see("DistanceInSpan");
     if (hinge->getSkewType() == SpanHinge::SKEW)
       if (std::string problem = quarterTurn(hinge->getSkewAngle(), "skew angle", "SkewAngle", name);
           !problem.empty())
