@@ -740,7 +740,8 @@ std::string shapeProblem(const BaseShape& shape) {
         !p.empty())
       return p;
   }
-  if (const field_rules::Refusal refusal = outlineRefusal(shape); !refusal.empty()) {
+  // The dialog's words with the sizes they are about: "<words>: section "X" has TopSlabThick 0.00 in."
+  const auto refusedSizes = [&](const field_rules::Refusal& refusal) {
     std::string sizes;
     for (std::size_t i = 0; i < refusal.keys.size(); ++i)
       sizes += std::string(i == 0                         ? ""
@@ -748,7 +749,21 @@ std::string shapeProblem(const BaseShape& shape) {
                                                           : ", ") +
                refusal.keys[i] + " " + valueText(refusal.values[i], shapeQuantity(refusal.keys[i]));
     return refusal.words + ": " + owner + " has " + sizes + "." + see(refusal.keys.front());
+  };
+  // A girder's pages read its sizes one by one before its outline is judged.
+  if (const auto* girder = dynamic_cast<const GirderShape*>(&shape)) {
+    if (const field_rules::Refusal refusal = field_rules::girderSizes(*girder); !refusal.empty())
+      return refusedSizes(refusal);
+    if (const field_rules::EntryRefusal refusal = field_rules::girderWebs(*girder); !refusal.empty()) {
+      const std::vector<double> list = std::string(refusal.key) == "InteriorWebThicks"
+                                           ? girder->getInteriorWebThicks()
+                                           : girder->getInteriorWebDists();
+      return entryRefused(refusal, owner,
+                          valueText(list[static_cast<std::size_t>(refusal.entry)], unit_key::kMinorLength));
+    }
   }
+  if (const field_rules::Refusal refusal = outlineRefusal(shape); !refusal.empty())
+    return refusedSizes(refusal);
   // Beside what the outline's rule says of them.
   for (const auto& [key, size] : shapeOtherSizes(shape))
     if (field_rules::isSubnormal(size)) {

@@ -1,5 +1,6 @@
 #include "model/FieldRules.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -285,6 +286,51 @@ Refusal girderOutline(const GirderShape& g) {
   if (!bothOrNone(g.getFilletWidth(1), g.getFilletDepth(1)))
     return refused("Bottom fillet dimensions must be both 0 or both positive",
                    {"BottomFilletWidth", "BottomFilletDepth"});
+  return {};
+}
+
+Refusal girderSizes(const GirderShape& g) {
+  const bool box = dynamic_cast<const BoxGirderShape*>(&g) != nullptr;
+  const struct {
+    bool applies;
+    bool positive;  // else not negative
+    const char* key;
+    double value;
+    const char* words;
+  } sizes[] = {
+      {true, true, "TopSlabThick", g.getSlabThick(0), "Top slab thickness must be positive"},
+      {box, true, "BottomSlabThick", g.getSlabThick(1), "Bottom slab thickness must be positive"},
+      {true, true, "LeftExteriorWebThick", g.getExteriorWebThick(0), "Left web thickness must be positive"},
+      {box, false, "LeftSlantDimension", g.getSlantDimension(0), "Left web slant dimension is negative"},
+      {true, true, "RightExteriorWebThick", g.getExteriorWebThick(1), "Right web thickness must be positive"},
+      {box, false, "RightSlantDimension", g.getSlantDimension(1), "Right web slant dimension is negative"},
+      {g.getNumberOfInteriorWebs() > 0 && g.getInteriorWebType() != GirderShape::INDIVIDUAL, true,
+       "InteriorWebThickEqual", g.getInteriorWebThickEqual(), "Equal web thickness must be positive"},
+  };
+  for (const auto& size : sizes) {
+    if (!size.applies) continue;
+    // "Left web slant dimension is negative": a subnormal one is told as such.
+    if (!size.positive && isSubnormal(size.value)) {
+      const std::string words = size.words;
+      return {subnormal(words.substr(0, words.rfind(" is negative"))), {size.key}, {size.value}};
+    }
+    if (!(size.positive ? isPositive(size.value) : size.value >= 0.0))
+      return {size.words, {size.key}, {size.value}};
+  }
+  return {};
+}
+
+EntryRefusal girderWebs(const GirderShape& g) {
+  if (g.getInteriorWebType() != GirderShape::INDIVIDUAL) return {};
+  const auto n = static_cast<std::size_t>(std::max(g.getNumberOfInteriorWebs(), 0));
+  const std::vector<double> thicks = g.getInteriorWebThicks();
+  const std::vector<double> dists = g.getInteriorWebDists();
+  for (std::size_t i = 0; i < n && i < thicks.size(); ++i)
+    if (!isPositive(thicks[i]))
+      return {"Individual web thickness must be positive", "InteriorWebThicks", static_cast<int>(i)};
+  for (std::size_t i = 0; i < n && i < dists.size(); ++i)
+    if (!isPositive(dists[i]))
+      return {"Individual web distances must be positive", "InteriorWebDists", static_cast<int>(i)};
   return {};
 }
 

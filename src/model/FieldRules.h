@@ -122,6 +122,13 @@ struct Refusal {
   bool empty() const { return words.empty(); }
 };
 Refusal girderOutline(const GirderShape& girder);
+// A girder's sizes one by one, as the pages of its dialog read them before the outline's rule: the
+// top slab and the exterior webs positive; a box's bottom slab positive and its web slants not
+// negative (a T girder's pages hide both); the interior webs' thickness positive, and for webs
+// placed one by one each web's thickness and distance (an entry of InteriorWebThicks or
+// InteriorWebDists: `entry` says which).
+Refusal girderSizes(const GirderShape& girder);
+EntryRefusal girderWebs(const GirderShape& girder);
 // An octagon's corner fillets (FilletWidth, FilletDepth) and a hexagon's projection (Projection),
 // as their section dialogs keep them: none negative, each at most half the face it cuts, an
 // octagon's both positive or both 0.

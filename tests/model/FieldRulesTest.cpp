@@ -307,6 +307,45 @@ TEST(FieldRules, AGirderOutlineNamesTheSizesItIsAbout) {
             "Bottom fillet dimensions must be both 0 or both positive");
 }
 
+// A girder's sizes one by one in its pages' words; a T girder's pages hide its bottom slab and
+// slants, which keep no rule there.
+TEST(FieldRules, AGirdersSizesKeepItsPagesRules) {
+  ModelEnvironment environment{ModelEnvironment::kUS, SpecKind::LrfdUS};
+  BoxGirderShape box;
+  EXPECT_TRUE(field_rules::girderSizes(box).empty());
+  EXPECT_TRUE(field_rules::girderWebs(box).empty());
+  const auto refused = [](const GirderShape& girder) {
+    const field_rules::Refusal refusal = field_rules::girderSizes(girder);
+    return refusal.words + (refusal.keys.empty() ? "" : std::string(" / ") + refusal.keys.front());
+  };
+  BoxGirderShape noSlab = box;
+  noSlab.setSlabThick(1, 0.0);
+  EXPECT_EQ(refused(noSlab), "Bottom slab thickness must be positive / BottomSlabThick");
+  BoxGirderShape noWeb = box;
+  noWeb.setExteriorWebThick(1, kSubnormal);
+  EXPECT_EQ(refused(noWeb), "Right web thickness must be positive / RightExteriorWebThick");
+  BoxGirderShape slant = box;
+  slant.setSlantDimension(0, -1.0);
+  EXPECT_EQ(refused(slant), "Left web slant dimension is negative / LeftSlantDimension");
+  slant.setSlantDimension(0, kSubnormal);
+  EXPECT_EQ(refused(slant),
+            "Left web slant dimension is a subnormal number, nearer 0 than any value of a bridge / "
+            "LeftSlantDimension");
+  TGirderShape tee;
+  tee.setSlabThick(1, 0.0);
+  tee.setSlantDimension(0, -1.0);
+  EXPECT_EQ(refused(tee), "");
+  BoxGirderShape webs = box;
+  webs.setInteriorWebType(GirderShape::INDIVIDUAL);
+  webs.setNumberOfInteriorWebs(2);
+  webs.setInteriorWebThicks({1.0, 0.0});
+  webs.setInteriorWebDists({8.0, 8.0});
+  const field_rules::EntryRefusal web = field_rules::girderWebs(webs);
+  EXPECT_EQ(web.words, "Individual web thickness must be positive");
+  EXPECT_EQ(std::string(web.key), "InteriorWebThicks");
+  EXPECT_EQ(web.entry, 1);
+}
+
 // The model's check names a reinforcement group, its field and the value in the dialog's words.
 class ReinforcementRuleTest : public ModelTest {
  public:

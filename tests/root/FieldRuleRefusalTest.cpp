@@ -201,6 +201,16 @@ TEST_F(FieldRuleRefusalTest, AGirderOutlineKeepsTheSectionDialogsRule) {
       {"slabs deeper than the box", withValue(box, "BottomSlabThick", "4.5"),
        "Top + bottom slab too great for box depth", owner + "TopSlabThick ", "TopSlabThick",
        lineOfKey(box, "TopSlabThick")},
+      // Analysed with a torsional constant of none.
+      {"a box without a bottom slab", withValue(box, "BottomSlabThick", "0"),
+       "Bottom slab thickness must be positive", owner + "BottomSlabThick 0.00 in.", "BottomSlabThick",
+       lineOfKey(box, "BottomSlabThick")},
+      {"a box without a left web", withValue(box, "LeftExteriorWebThick", "0"),
+       "Left web thickness must be positive", owner + "LeftExteriorWebThick 0.00 in.", "LeftExteriorWebThick",
+       lineOfKey(box, "LeftExteriorWebThick")},
+      {"interior webs of no thickness", withValue(box, "InteriorWebThickEqual", "0"),
+       "Equal web thickness must be positive", owner + "InteriorWebThickEqual 0.00 in.",
+       "InteriorWebThickEqual", lineOfKey(box, "InteriorWebThickEqual")},
   });
   expectAnalysed(
       {{"the box girder", box},
@@ -547,8 +557,8 @@ TEST_F(FieldRuleRefusalTest, ASectionKeepsItsDialogsRules) {
        "it is 4.94066e-324. See WiggleSize at line " +
            std::to_string(lineOfKey(wiggles, "WiggleSize")) + "."},
       {"a subnormal slant", slant,
-       "The size LeftSlantDimension of section \"Girder\" is a subnormal number, nearer 0 than any value of a "
-       "bridge; it is 5.92879e-323 in. See LeftSlantDimension at line " +
+       "Left web slant dimension is a subnormal number, nearer 0 than any value of a bridge: section "
+       "\"Girder\" has LeftSlantDimension 5.92879e-323 in. See LeftSlantDimension at line " +
            std::to_string(lineOfKey(slant, "LeftSlantDimension")) + "."},
   });
   expectAnalysed({{"a given section", given("300", "3")}, {"an octagon", octagon("1", "1")}});
