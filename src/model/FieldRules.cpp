@@ -156,7 +156,11 @@ EntryRefusal changeDistances(const std::vector<double>& distances, const char* k
                              const char* negativeWords) {
   for (std::size_t i = 1; i + 1 < distances.size(); ++i) {
     if (distances[i] < 0.0) return {negativeWords, key, static_cast<int>(i)};
-    if (isSubnormal(distances[i])) return {subnormal(key), key, static_cast<int>(i)};
+    // "Section change distance is negative": a subnormal one is told as such.
+    if (isSubnormal(distances[i])) {
+      const std::string words = negativeWords;
+      return {subnormal(words.substr(0, words.rfind(" is negative"))), key, static_cast<int>(i)};
+    }
   }
   return {};
 }

@@ -186,6 +186,10 @@ TEST(FieldRules, AMembersUserDistancesAreNotNegativeNorRepeated) {
                                          "Section change distance is negative")
                 .words,
             "Section change distance is negative");
+  EXPECT_EQ(field_rules::changeDistances({0.0, kSubnormal, 1.0}, "MaterialDistances",
+                                         "Material change distance is negative")
+                .words,
+            "Material change distance is a subnormal number, nearer 0 than any value of a bridge");
 }
 
 // A span's points and change distances within the span and its flexible part, in the span
