@@ -425,12 +425,12 @@ int cardNumberStop(std::string_view cut, const CardField& field, CardNumberKind 
   return -1;
 }
 
-namespace {
-
-std::string columnsText(const CardField& field) {
+std::string cardColumnsText(const CardField& field) {
   if (field.width == 1) return "column " + intToString(field.firstColumn);
   return "columns " + intToString(field.firstColumn) + "-" + intToString(field.firstColumn + field.width - 1);
 }
+
+namespace {
 
 bool isControl(unsigned char c) {
   return c < 0x20 || c == 0x7F;
@@ -493,7 +493,7 @@ CardNumberProblem cardNumberProblem(std::string_view line, CardLayout layout, Ca
     const int stop = cardNumberStop(cut[i], field, number.kind);
     if (stop < 0) continue;
     wrong.push_back(std::string("the ") + number.name + " \"" + shownText(cut[i]) + "\" (" +
-                    columnsText(field) + ") has " + characterText(cardColumns(cut[i], stop + 1, 1)) +
+                    cardColumnsText(field) + ") has " + characterText(cardColumns(cut[i], stop + 1, 1)) +
                     " in column " + intToString(field.firstColumn + stop));
     readings.push_back(readingText(finished[i], field, number));
   }

@@ -47,6 +47,9 @@ inline void splitCardFields(std::string_view line, CardLayout layout, std::vecto
   finishCardFields(layout, fields);
 }
 
+// "columns 32-36", or "column 20" for a field one column wide.
+std::string cardColumnsText(const CardField& field);
+
 // The card's integer reading: leading white space skipped, an optional sign, then the digits
 // up to the first other character; no digits give 0. Held within the range of an int.
 int cardInteger(std::string_view text);

@@ -8,6 +8,7 @@
 #include "exchange/HXWcreatorSupport.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
@@ -82,13 +83,31 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
         auto material = std::make_unique<PrestressMaterial>();
         if (fpy != 0.0) material->setFpy(fpy);
         material->compute();
+        material->setName(name);
+        if (const field_rules::FieldRefusal refusal = field_rules::materialRule(*material); !refusal.empty())
+          messages.push_back(hxw::ruleMessage(i, code, refusal, prestressCardLayout(), prestressCardNumbers(),
+                                              {{"Fpy", 14}}, "material"));
         addMaterial(material.release(), name);
       });
     }
     if (candidate == nullptr) continue;
     // The lookup's tolerance: "03600" ksi and a blank modulus differ in the last bit only.
-    if (findMatchingMaterial(candidate->getElasticModulus(), candidate->getUnitWeight()) == nullptr)
-      addMaterial(candidate.release(), materialNamesMade_.makeUnique(base));
+    if (findMatchingMaterial(candidate->getElasticModulus(), candidate->getUnitWeight()) != nullptr) continue;
+    const std::string name = materialNamesMade_.makeUnique(base);
+    candidate->setName(name);
+    if (const field_rules::FieldRefusal refusal = field_rules::materialRule(*candidate); !refusal.empty()) {
+      if (code == "100")
+        messages.push_back(hxw::ruleMessage(
+            i, code, refusal, memberCardLayout(), memberCardNumbers(),
+            {{"ElasticModulus", 8}, {"UnitWeight", 10}, {"Density", 10}, {"Eci", 10}}, "material"));
+      else if (code == "201")
+        messages.push_back(hxw::ruleMessage(i, code, refusal, sectionCardLayout(), sectionCardNumbers(),
+                                            {{"ElasticModulus", 11}}, "material"));
+      else
+        messages.push_back(hxw::ruleMessage(i, code, refusal, boxGirderCardLayout(), boxGirderCardNumbers(),
+                                            {{"ElasticModulus", 23}}, "material"));
+    }
+    addMaterial(candidate.release(), name);
   }
   materialNamesMade_.clear();
 }

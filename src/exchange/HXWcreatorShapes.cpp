@@ -9,6 +9,7 @@
 #include "exchange/HXWcreatorSupport.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "sections/ArbitraryShape.h"
 #include "sections/GirderShape.h"
 #include "sections/SolidShapes.h"
@@ -56,8 +57,9 @@ bool hasFiniteLayout(const GirderShape& box) {
   const std::vector<double> thicks = box.getInteriorWebThicks();
   const std::vector<double> dists = box.getInteriorWebDists();
   return finite(box.getInteriorWebDistEqual()) && std::all_of(thicks.begin(), thicks.end(), finite) &&
-         std::all_of(dists.begin(), dists.end(), finite) && finite(p.Area) && finite(p.Ixx) && finite(p.Iyy) &&
-         finite(p.Torsion) && finite(p.CG2left) && finite(p.CG2right) && finite(p.CG2top) && finite(p.CG2bottom);
+         std::all_of(dists.begin(), dists.end(), finite) && finite(p.Area) && finite(p.Ixx) &&
+         finite(p.Iyy) && finite(p.Torsion) && finite(p.CG2left) && finite(p.CG2right) && finite(p.CG2top) &&
+         finite(p.CG2bottom);
 }
 
 }  // namespace
@@ -99,11 +101,12 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         // A box of no width or depth has no cells to space its webs in (their spacing would be
         // 0/0), and a document holding one could not be opened again.
         if (!(width > 0.0) || !(depth > 0.0)) {
-          messages.push_back(hxw::cardMessage(
-              i, code,
-              "the box has no width or depth (width " + unitConverter.formatValue(width, unit_key::kMajorLength) +
-                  ", depth " + unitConverter.formatValue(depth, unit_key::kMajorLength) + ")",
-              "the card is skipped"));
+          messages.push_back(
+              hxw::cardMessage(i, code,
+                               "the box has no width or depth (width " +
+                                   unitConverter.formatValue(width, unit_key::kMajorLength) + ", depth " +
+                                   unitConverter.formatValue(depth, unit_key::kMajorLength) + ")",
+                               "the card is skipped"));
           return;
         }
         box->setWidth(width);
@@ -123,13 +126,34 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         box->compute();
         if (!hasFiniteLayout(*box)) {
           messages.push_back(hxw::cardMessage(
-              i, code, "the sizes of the box give no section (its webs or cells do not fit its depth and width)",
+              i, code,
+              "the sizes of the box give no section (its webs or cells do not fit its depth and width)",
               "the card is skipped"));
           return;
         }
         const int store = cardInteger(fields[24]);
         const std::string name =
             store != 0 ? "Box(Store) " + intToString(store) : "Box(MemLoc) " + locationText(fields);
+        box->setName(shapeNamesMade_.contains(name) ? shapeNamesMade_.makeUnique(name) : name);
+        if (const field_rules::FieldRefusal refusal = field_rules::shapeRule(*box); !refusal.empty())
+          messages.push_back(hxw::ruleMessage(i, code, refusal, boxGirderCardLayout(), boxGirderCardNumbers(),
+                                              {{"Width", 5},
+                                               {"Depth", 6},
+                                               {"TopSlabThick", 7},
+                                               {"BottomSlabThick", 8},
+                                               {"InteriorWebThicks", 10},
+                                               {"InteriorWebThickEqual", 10},
+                                               {"LeftExteriorWebThick", 12},
+                                               {"LeftSlantDimension", 13},
+                                               {"RightExteriorWebThick", 15},
+                                               {"RightSlantDimension", 16},
+                                               {"LeftOverhangWidth", 17},
+                                               {"LeftOverhangOutsideThick", 18},
+                                               {"LeftOverhangInsideThick", 19},
+                                               {"RightOverhangWidth", 20},
+                                               {"RightOverhangOutsideThick", 21},
+                                               {"RightOverhangInsideThick", 22}},
+                                              "section"));
         addShape(box.release(), name, boxShapeKey(fields), i, code, messages);
       });
     } else if (code == "201") {
@@ -172,6 +196,12 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         const int store = cardInteger(fields[13]);
         const std::string name =
             store != 0 ? "(Store)" + intToString(store) : kind + "(Loc)" + locationText(fields);
+        shape->setName(shapeNamesMade_.contains(name) ? shapeNamesMade_.makeUnique(name) : name);
+        if (const field_rules::FieldRefusal refusal = field_rules::shapeRule(*shape); !refusal.empty())
+          messages.push_back(hxw::ruleMessage(
+              i, code, refusal, sectionCardLayout(), sectionCardNumbers(),
+              {{"Depth", 5}, {"Width", 6}, {"Diameter", 5}, {"Area", 9}, {"Ixx", 10}, {"Iyy", 10}},
+              "section"));
         addShape(shape.release(), name, sectionShapeKey(fields), i, code, messages);
       });
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "exchange/HXWcardFields.h"
+#include "model/FieldRules.h"
 #include "units/UnitConverter.h"
 
 // Shared by the passes of HXWcreator: the one form of an import message, and the guard that
@@ -69,6 +71,40 @@ inline std::string asClause(std::string text) {
   if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
     text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
+}
+
+// A field of a card by the key of the model's field it gives ("ElasticModulus" by field 8 of a
+// member card).
+struct RuleField {
+  const char* key = nullptr;
+  int field = 0;
+};
+
+// What the model's rule for a material or section refuses of what a card made, as a card message:
+// the rule's refusal, the card field that gave the value with its columns (none for a value that
+// no one field gives), and that the object is kept as the card gives it, so that the analysis
+// refuses it in the same words while the bridge uses it. A list entry's key ("InteriorWebThicks._2")
+// is the list's.
+inline std::string ruleMessage(int lineIndex, const std::string& code,
+                               const field_rules::FieldRefusal& refusal, CardLayout layout,
+                               CardNumberFields numbers, std::initializer_list<RuleField> keys,
+                               const std::string& object) {
+  const std::string key = refusal.key.substr(0, refusal.key.find('.'));
+  std::string given;
+  for (const RuleField& rule : keys) {
+    if (key != rule.key) continue;
+    for (const CardNumberField& number : numbers)
+      if (number.field == rule.field)
+        given = ", from the " + std::string(number.name) + " in " +
+                cardColumnsText(layout[static_cast<std::size_t>(rule.field)]);
+  }
+  std::string text = refusal.text;
+  // The line of a document the refusal may name is none of the card file's.
+  if (const std::size_t see = text.find(" See "); see != std::string::npos) text.erase(see);
+  return cardMessage(lineIndex, code, asClause(text) + given,
+                     "the " + object +
+                         " is kept as the card gives it, and the analysis refuses it while the "
+                         "bridge uses it");
 }
 
 // Runs the card's work; whatever the model throws skips the card with a message. The work must

@@ -37,8 +37,10 @@
 #include "model/SpanHinge.h"
 #include "model/Stiffness.h"
 #include "model/Substructure.h"
+#include "sections/ArbitraryShape.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
+#include "sections/BoxGSolidShape.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/GirderShape.h"
 #include "sections/PrestressMaterial.h"
@@ -139,9 +141,14 @@ class Checking {
   CheckedObject saved_;
 };
 
+// The key of the field the last refusal named, for the callers that tell where the field came
+// from (a card's columns); empty for a refusal of no one field.
+std::string refusedKey;
+
 // " See <key> at line <n>." for the field of the object checked, while the document is as it was
 // read from a file; empty otherwise.
 std::string see(const std::string& key) {
+  refusedKey = key;
   const AppManager* document = documentContext().document();
   if (document == nullptr || checked.object == nullptr) return {};
   const int line = document->fieldLine(checked.object, checked.part.empty() ? key : checked.part + "." + key);
@@ -158,6 +165,7 @@ std::string seeIn(const void* object, const std::string& path, const std::string
 
 // The same for the field at the path inside the object checked.
 std::string seeAs(const std::string& path, const std::string& shown) {
+  refusedKey = path;
   return seeIn(checked.object, checked.part.empty() ? path : checked.part + "." + path, shown);
 }
 
@@ -190,15 +198,6 @@ std::string positive(double value, const std::string& what, const char* key, con
          valueText(value, quantity) + "." + see(key);
 }
 
-// The dialogs keep skew angles and column rotations within a quarter turn either way.
-std::string quarterTurn(double angle, const std::string& what, const char* key, const std::string& owner) {
-  // The room is for a right angle that came back from radians a rounding off.
-  const double degrees = unitConverter.fromInternalSymbol(angle, "deg");
-  if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
-  return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
-         valueText(angle, unit_key::kAngle) + "." + see(key);
-}
-
 // A skew given by bearing turns the member by the bearing's azimuth, which a text that is no
 // bearing leaves at 0 while the report prints the text.
 std::string skewBearingProblem(const ArchiBearing& bearing, const std::string& owner) {
@@ -225,13 +224,21 @@ std::string connectionSpringsProblem(const ConnectionHorz& connection, const std
 
 // "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the
 // rule. A value that is not finite never keeps it.
-std::string bounded(bool keeps, double value, const std::string& what, const char* key, const std::string& owner,
-                    const std::string& rule, const std::string& shown) {
+std::string bounded(bool keeps, double value, const std::string& what, const char* key,
+                    const std::string& owner, const std::string& rule, const std::string& shown) {
   if (field_rules::isSubnormal(value))
     return field_rules::subnormal("The " + what + " (" + key + ") of " + owner) + "; it is " + shown + "." +
            see(key);
   if (keeps && std::isfinite(value)) return {};
   return "The " + what + " (" + key + ") of " + owner + " must " + rule + "; it is " + shown + "." + see(key);
+}
+
+// The dialogs keep skew angles and column rotations within a quarter turn either way.
+std::string quarterTurn(double angle, const std::string& what, const char* key, const std::string& owner) {
+  // The room is for a right angle that came back from radians a rounding off.
+  const double degrees = unitConverter.fromInternalSymbol(angle, "deg");
+  return bounded(std::fabs(degrees) <= 90.0 + 1e-9, angle, what, key, owner, "be between -90 and 90 degrees",
+                 valueText(angle, unit_key::kAngle));
 }
 
 std::string notNegative(double value, const std::string& what, const char* key, const std::string& owner,
@@ -308,14 +315,16 @@ std::string withinRange(double value, double least, double most, const char* sym
   if (std::string p = positive(value, what, key, owner, quantity); !p.empty()) return p;
   const double lower = unitConverter.toInternalSymbol(least, symbol);
   const auto [shown, limit] = refusalValueTexts(value, lower, quantity);
-  if (std::string p = bounded(value >= lower, value, what, key, owner, "be at least " + limit, shown); !p.empty())
+  if (std::string p = bounded(value >= lower, value, what, key, owner, "be at least " + limit, shown);
+      !p.empty())
     return p;
   return atMost(value, unitConverter.toInternalSymbol(most, symbol), what, key, owner, quantity);
 }
 
 std::string concreteProblem(const ConcreteMaterial& concrete, const std::string& owner) {
   const auto strength = [&owner](double value, const char* what, const char* key) {
-    return withinRange(value, kLeastConcreteKsi, kMostConcreteKsi, "ksi", what, key, owner, unit_key::kStress);
+    return withinRange(value, kLeastConcreteKsi, kMostConcreteKsi, "ksi", what, key, owner,
+                       unit_key::kStress);
   };
   if (std::string p = strength(concrete.getFprimeC(), "strength f'c", "FprimeC"); !p.empty()) return p;
   if (std::string p = strength(concrete.getFci(), "strength at transfer f'ci", "Fci"); !p.empty()) return p;
@@ -334,11 +343,13 @@ std::string concreteProblem(const ConcreteMaterial& concrete, const std::string&
     const double most =
         unitWeightToDensity(unitConverter.toInternalSymbol(kMostConcreteUnitWeightKcf, "kip/ft3"));
     const double density = concrete.getDensityEc();
-    if (std::string p = positive(density, "density for Ec", "DensityEc", owner, unit_key::kDensity); !p.empty())
+    if (std::string p = positive(density, "density for Ec", "DensityEc", owner, unit_key::kDensity);
+        !p.empty())
       return p;
     if (std::string p =
             bounded(density >= least && density <= most, density, "density for Ec", "DensityEc", owner,
-                    "be between " + valueText(least, unit_key::kDensity) + " and " + valueText(most, unit_key::kDensity),
+                    "be between " + valueText(least, unit_key::kDensity) + " and " +
+                        valueText(most, unit_key::kDensity),
                     valueText(density, unit_key::kDensity));
         !p.empty())
       return p;
@@ -370,7 +381,8 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
       {"influence step", "InfluenceStep", settings.getInfluenceStep()},
       {"truck step", "TruckStep", settings.getTruckStep()}};
   for (const auto& step : steps)
-    if (std::string p = withinBound(step.value, kMaxSpanLength, step.what, step.key, owner, unit_key::kMajorLength);
+    if (std::string p =
+            withinBound(step.value, kMaxSpanLength, step.what, step.key, owner, unit_key::kMajorLength);
         !p.empty())
       return p;
   // Finer than this the influence lines would have more positions than any memory holds, and the
@@ -379,8 +391,8 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
   const double influence = settings.getInfluenceStep();
   if (influence > 0.0 && influence < kLeastInfluenceStepFt)
     return "The influence step (InfluenceStep) of " + owner + " must be at least " +
-           valueText(kLeastInfluenceStepFt, unit_key::kMajorLength) + "; it is " + valueText(influence, unit_key::kMajorLength) +
-           ".";
+           valueText(kLeastInfluenceStepFt, unit_key::kMajorLength) + "; it is " +
+           valueText(influence, unit_key::kMajorLength) + ".";
   // The cables' points are laid out at this step; without cables it takes no part.
   if (cables)
     if (std::string p = positive(settings.getCableDiscretizationStep(), "cable discretization step",
@@ -411,9 +423,12 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
        kMostJackingForceLb, unit_key::kForce},
       {"P-jack tolerance of the prestress design", "PSDtolPjack", settings.getPSDPjack("tol"),
        kMostJackingForceLb, unit_key::kForce},
-      {"maximum f'c of the prestress design", "PSDmaxFpc", settings.getPSDFpc("max"), mostStress, unit_key::kStress},
-      {"f'c tolerance of the prestress design", "PSDtolFpc", settings.getPSDFpc("tol"), mostStress, unit_key::kStress},
-      {"maximum f'ci of the prestress design", "PSDmaxFci", settings.getPSDFci("max"), mostStress, unit_key::kStress},
+      {"maximum f'c of the prestress design", "PSDmaxFpc", settings.getPSDFpc("max"), mostStress,
+       unit_key::kStress},
+      {"f'c tolerance of the prestress design", "PSDtolFpc", settings.getPSDFpc("tol"), mostStress,
+       unit_key::kStress},
+      {"maximum f'ci of the prestress design", "PSDmaxFci", settings.getPSDFci("max"), mostStress,
+       unit_key::kStress},
       {"f'ci tolerance of the prestress design", "PSDtolFci", settings.getPSDFci("tol"), mostStress,
        unit_key::kStress},
   };
@@ -427,7 +442,8 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
   for (const auto& design : {designs[2], designs[4]})
     if (design.value > 0.0 && design.value < leastStress)
       return "The " + std::string(design.what) + " (" + design.key + ") of " + owner + " must be at least " +
-             valueText(leastStress, unit_key::kStress) + "; it is " + valueText(design.value, unit_key::kStress) + ".";
+             valueText(leastStress, unit_key::kStress) + "; it is " +
+             valueText(design.value, unit_key::kStress) + ".";
   return {};
 }
 
@@ -444,10 +460,11 @@ std::string sectionKindsProblem(const std::vector<BaseShape*>& shapes, const std
   for (std::size_t i = 1; i < shapes.size(); ++i)
     if (shapes[i - 1] && shapes[i] && shapes[i - 1] != shapes[i] && at[i - 1] < at[i] &&
         !shapes[i - 1]->canInterpolateWith(*shapes[i]))
-      return "The sections " + quoted(shapes[i - 1]->getName()) + " and " + quoted(shapes[i]->getName()) + " of " +
-             owner + " (entries " + std::to_string(i) + " and " + std::to_string(i + 1) + " of its " + key +
-             ") are of kinds that cannot be interpolated from " + distanceText(at[i - 1]) + " to " +
-             distanceText(at[i]) + "; a member changes from one kind of section to another at one distance.";
+      return "The sections " + quoted(shapes[i - 1]->getName()) + " and " + quoted(shapes[i]->getName()) +
+             " of " + owner + " (entries " + std::to_string(i) + " and " + std::to_string(i + 1) +
+             " of its " + key + ") are of kinds that cannot be interpolated from " + distanceText(at[i - 1]) +
+             " to " + distanceText(at[i]) +
+             "; a member changes from one kind of section to another at one distance.";
   return {};
 }
 
@@ -456,9 +473,20 @@ std::string sectionKindsProblem(const std::vector<BaseShape*>& shapes, const std
 std::string strandProblem(const std::vector<BaseMaterial*>& materials, const std::string& owner) {
   for (std::size_t i = 0; i < materials.size(); ++i)
     if (dynamic_cast<const PrestressMaterial*>(materials[i]) != nullptr)
-      return "The material " + quoted(materials[i]->getName()) + " of " + owner + " (entry " + std::to_string(i + 1) +
+      return "The material " + quoted(materials[i]->getName()) + " of " + owner + " (entry " +
+             std::to_string(i + 1) +
              " of its Materials) is a prestressing material, which only a cable is made of.";
   return {};
+}
+
+// An entry of a list as a refusal names it: "<words>: <owner> has 0.000 ft at entry 2 of its
+// Lengths.", and where the document holds it.
+std::string entryRefused(const field_rules::EntryRefusal& refusal, const std::string& owner,
+                         const std::string& shown) {
+  const std::string place = std::to_string(refusal.entry + 1) + " of ";
+  return refusal.words + ": " + owner + " has " + shown + " at entry " + place + "its " + refusal.key + "." +
+         seeAs(FieldLines::entry(refusal.key, static_cast<std::size_t>(refusal.entry)),
+               "entry " + place + refusal.key);
 }
 
 // The points a column type places along its columns, as its pages keep them: each list's entry
@@ -466,11 +494,7 @@ std::string strandProblem(const std::vector<BaseMaterial*>& materials, const std
 std::string columnTypeDistancesProblem(const ColumnType& type, const std::string& owner) {
   const Checking atType(&type);
   const auto refused = [&](const field_rules::EntryRefusal& refusal, double value) {
-    const std::string place = std::to_string(refusal.entry + 1) + " of ";
-    return refusal.words + ": " + owner + " has " + numberText(value) + " at entry " + place + "its " +
-           refusal.key + "." +
-           seeAs(FieldLines::entry(refusal.key, static_cast<std::size_t>(refusal.entry)),
-                 "entry " + place + refusal.key);
+    return entryRefused(refusal, owner, numberText(value));
   };
   const struct {
     const char* key;
@@ -491,6 +515,15 @@ std::string columnTypeDistancesProblem(const ColumnType& type, const std::string
             field_rules::changeDistances(list.distances, list.key, list.words);
         !refusal.empty())
       return refused(refusal, list.distances[static_cast<std::size_t>(refusal.entry)]);
+  // The offsets of its axis: where (X) and how far across (Y, Z).
+  const std::vector<Point3D> offsets = type.getOffsets();
+  for (std::size_t i = 0; i < offsets.size(); ++i)
+    for (const double value : {offsets[i].getX(), offsets[i].getY(), offsets[i].getZ()})
+      if (field_rules::isSubnormal(value)) {
+        const std::string place = "entry " + std::to_string(i + 1) + " of Offsets";
+        return field_rules::subnormal("An offset of " + owner) + ": it has " + numberText(value) + " at " +
+               place + "." + seeAs(FieldLines::entry("Offsets", i), place);
+      }
   return {};
 }
 
@@ -498,40 +531,72 @@ std::string spanProblem(const Span& span) {
   const std::string owner = "span " + quoted(span.getName());
   const double length = span.getLength();
   if (!(length > 0.0) || !std::isfinite(length))
-    return "The length (Length) of " + owner + " must be a positive length; it is " + lengthText(length) + ".";
+    return "The length (Length) of " + owner + " must be a positive length; it is " + lengthText(length) +
+           "." + see("Length");
   if (length < model_value_checks::kLeastMemberLength)
     return "The length (Length) of " + owner + " must be at least " +
-           lengthText(model_value_checks::kLeastMemberLength) + "; it is " + lengthText(length) + ".";
+           lengthText(model_value_checks::kLeastMemberLength) + "; it is " + lengthText(length) + "." +
+           see("Length");
   if (length > kMaxSpanLength)
     return "The length (Length) of " + owner + " must be at most " + lengthText(kMaxSpanLength) + "; it is " +
-           lengthText(length) + ".";
+           lengthText(length) + "." + see("Length");
 
   const double begin = span.getRigidDimension(0);
   const double end = span.getRigidDimension(1);
   if (!(begin >= 0.0) || !(end >= 0.0) || !std::isfinite(begin) || !std::isfinite(end))
     return "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of " + owner +
-           " must not be negative; they are " + lengthText(begin) + " and " + lengthText(end) + ".";
+           " must not be negative; they are " + lengthText(begin) + " and " + lengthText(end) + "." +
+           see(begin >= 0.0 && std::isfinite(begin) ? "RigidDimensionEnd" : "RigidDimensionBegin");
+  for (const auto& [key, value] :
+       {std::pair<const char*, double>{"RigidDimensionBegin", begin}, {"RigidDimensionEnd", end}})
+    if (field_rules::isSubnormal(value))
+      return field_rules::subnormal("The rigid zone (" + std::string(key) + ") of " + owner) + "; it is " +
+             lengthText(value) + "." + see(key);
   if (!(begin + end < length))
     return "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of " + owner + " add up to " +
-           lengthText(begin + end) + ", not less than its length of " + lengthText(length) + ".";
+           lengthText(begin + end) + ", not less than its length of " + lengthText(length) + "." +
+           see("RigidDimensionBegin");
 
-  // The first and last distances of each list stand for the span's ends.
-  const auto within = [&](const std::vector<double>& distances, const char* what) -> std::string {
-    for (std::size_t i = 1; i + 1 < distances.size(); ++i)
-      if (!(distances[i] >= 0.0 && distances[i] <= length))
-        return "A " + std::string(what) + " change distance of " + owner + " lies outside the span: it is " +
-               lengthText(distances[i]) + ", the span is " + lengthText(length) + " long.";
-    return {};
+  // The first and last distances of each change list stand for the span's ends; the span's own
+  // points lie within it, each at a place of its own. In the span dialog's words: its pages read
+  // each list before the dialog places it along the span.
+  const auto refused = [&](const field_rules::EntryRefusal& refusal, const std::vector<double>& distances) {
+    return entryRefused(refusal, owner, lengthText(distances[static_cast<std::size_t>(refusal.entry)]));
   };
-  if (std::string problem = within(span.getSectionDistances(), "section"); !problem.empty()) return problem;
-  if (std::string problem = within(span.getMaterialDistances(), "material"); !problem.empty()) return problem;
+  const struct {
+    const char* key;
+    const char* negativeWords;
+    const char* outsideWords;
+    std::vector<double> distances;
+  } changes[] = {{"SectionDistances", "Section change distance is negative",
+                  "Section change distance is outside the span bounds", span.getSectionDistances()},
+                 {"MaterialDistances", "Material change distance is negative",
+                  "Material change distance is outside the span bounds", span.getMaterialDistances()}};
+  for (const auto& list : changes) {
+    field_rules::EntryRefusal refusal =
+        field_rules::changeDistances(list.distances, list.key, list.negativeWords);
+    if (refusal.empty())
+      refusal = field_rules::spanChanges(list.distances, list.key, length, list.outsideWords);
+    if (!refusal.empty()) return refused(refusal, list.distances);
+  }
+  const struct {
+    const char* key;
+    std::vector<double> distances;
+  } points[] = {{"UserResultDistances", span.getUserResultDistances()},
+                {"UserNodeDistances", span.getUserNodeDistances()}};
+  for (const auto& list : points) {
+    field_rules::EntryRefusal refusal = field_rules::userDistances(list.distances, list.key);
+    if (refusal.empty()) refusal = field_rules::spanPoints(list.distances, list.key, length, begin, end);
+    if (!refusal.empty()) return refused(refusal, list.distances);
+  }
 
   std::vector<double> at = span.getSectionDistances();
   if (at.size() >= 2) {
     at.front() = 0.0;
     at.back() = length;
   }
-  if (std::string problem = sectionKindsProblem(span.getSectionShapes(), at, owner, "SectionShapes", lengthText);
+  if (std::string problem =
+          sectionKindsProblem(span.getSectionShapes(), at, owner, "SectionShapes", lengthText);
       !problem.empty())
     return problem;
   if (std::string problem = strandProblem(span.getMaterials(), owner); !problem.empty()) return problem;
@@ -546,21 +611,21 @@ std::string spanProblem(const Span& span) {
     const std::string name = "Hinge " + std::to_string(n) + " of " + owner;
     if (!(distance >= 0.0 && distance <= length))
       return name + " lies outside the span: its distance (DistanceInSpan) is " + lengthText(distance) +
-             ", the span is " + lengthText(length) + " long.";
+             ", the span is " + lengthText(length) + " long." + see("DistanceInSpan");
     // The hinge splits the span into two members, neither of which may be shorter than any member.
     if (distance < model_value_checks::kLeastMemberLength ||
         distance > length - model_value_checks::kLeastMemberLength)
       return name + " lies too near an end of the span: its distance (DistanceInSpan) is " +
              lengthText(distance) + ", and it must lie at least " +
              lengthText(model_value_checks::kLeastMemberLength) + " from either end of the span, which is " +
-             lengthText(length) + " long.";
+             lengthText(length) + " long." + see("DistanceInSpan");
     if (distance < begin || distance > length - end)
       return name + " lies in a rigid zone: its distance (DistanceInSpan) is " + lengthText(distance) +
-             ", the flexible part of the span runs from " + lengthText(begin) + " to " + lengthText(length - end) +
-             ".";
+             ", the flexible part of the span runs from " + lengthText(begin) + " to " +
+             lengthText(length - end) + "." + see("DistanceInSpan");
     if (n == 2 && distance < previous)
       return "Hinge 1 of " + owner + " lies after hinge 2: their distances (DistanceInSpan) are " +
-             lengthText(previous) + " and " + lengthText(distance) + ".";
+             lengthText(previous) + " and " + lengthText(distance) + "." + see("DistanceInSpan");
     if (hinge->getSkewType() == SpanHinge::SKEW)
       if (std::string problem = quarterTurn(hinge->getSkewAngle(), "skew angle", "SkewAngle", name);
           !problem.empty())
@@ -581,7 +646,8 @@ std::string spanProblem(const Span& span) {
 
 // The sizes that make the outline of a shape; none for a shape given by its properties.
 std::vector<std::pair<const char*, double>> shapeSizes(const BaseShape& shape) {
-  if (const auto* circle = dynamic_cast<const CircleShape*>(&shape)) return {{"Diameter", circle->getDiameter()}};
+  if (const auto* circle = dynamic_cast<const CircleShape*>(&shape))
+    return {{"Diameter", circle->getDiameter()}};
   if (const auto* s = dynamic_cast<const RectangleShape*>(&shape))
     return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
   if (const auto* s = dynamic_cast<const OctagonShape*>(&shape))
@@ -592,30 +658,71 @@ std::vector<std::pair<const char*, double>> shapeSizes(const BaseShape& shape) {
     return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
   if (const auto* s = dynamic_cast<const GirderShape*>(&shape))
     return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
+  if (const auto* s = dynamic_cast<const BoxGSolidShape*>(&shape))
+    return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
   return {};
 }
 
-// A girder's size by its key, as the outline's rule names it.
-double girderSize(const GirderShape& g, const std::string& key) {
-  const std::pair<const char*, double> sizes[] = {
-      {"Width", g.getWidth()},
-      {"Depth", g.getDepth()},
-      {"TopSlabThick", g.getSlabThick(0)},
-      {"BottomSlabThick", g.getSlabThick(1)},
-      {"LeftOverhangWidth", g.getOverhangWidth(0)},
-      {"LeftOverhangInsideThick", g.getOverhangInsideThick(0)},
-      {"LeftOverhangOutsideThick", g.getOverhangOutsideThick(0)},
-      {"RightOverhangWidth", g.getOverhangWidth(1)},
-      {"RightOverhangInsideThick", g.getOverhangInsideThick(1)},
-      {"RightOverhangOutsideThick", g.getOverhangOutsideThick(1)},
-      {"TopFilletWidth", g.getFilletWidth(0)},
-      {"TopFilletDepth", g.getFilletDepth(0)},
-      {"BottomFilletWidth", g.getFilletWidth(1)},
-      {"BottomFilletDepth", g.getFilletDepth(1)},
+// The other sizes of a shape's outline, each 0 where the part is absent: no part of a section is
+// thinner than the least normal number. Lists give their entries ("InteriorWebThicks._2").
+std::vector<std::pair<std::string, double>> shapeOtherSizes(const BaseShape& shape) {
+  std::vector<std::pair<std::string, double>> sizes;
+  const auto sides = [&sizes](const char* key, double left, double right) {
+    sizes.emplace_back(std::string("Left") + key, left);
+    sizes.emplace_back(std::string("Right") + key, right);
   };
-  for (const auto& [name, value] : sizes)
-    if (key == name) return value;
-  return 0.0;
+  if (const auto* g = dynamic_cast<const GirderShape*>(&shape)) {
+    sizes = {{"TopSlabThick", g->getSlabThick(0)},
+             {"BottomSlabThick", g->getSlabThick(1)},
+             {"TopFilletWidth", g->getFilletWidth(0)},
+             {"TopFilletDepth", g->getFilletDepth(0)},
+             {"BottomFilletWidth", g->getFilletWidth(1)},
+             {"BottomFilletDepth", g->getFilletDepth(1)},
+             {"InteriorWebThickEqual", g->getInteriorWebThickEqual()},
+             {"InteriorWebDistEqual", g->getInteriorWebDistEqual()}};
+    sides("OverhangWidth", g->getOverhangWidth(0), g->getOverhangWidth(1));
+    sides("OverhangInsideThick", g->getOverhangInsideThick(0), g->getOverhangInsideThick(1));
+    sides("OverhangOutsideThick", g->getOverhangOutsideThick(0), g->getOverhangOutsideThick(1));
+    sides("SlantDimension", g->getSlantDimension(0), g->getSlantDimension(1));
+    sides("ExteriorWebThick", g->getExteriorWebThick(0), g->getExteriorWebThick(1));
+    for (const auto& [key, list] :
+         {std::pair<const char*, std::vector<double>>{"InteriorWebThicks", g->getInteriorWebThicks()},
+          {"InteriorWebDists", g->getInteriorWebDists()}})
+      for (std::size_t i = 0; i < list.size(); ++i) sizes.emplace_back(FieldLines::entry(key, i), list[i]);
+  } else if (const auto* b = dynamic_cast<const BoxGSolidShape*>(&shape)) {
+    sides("OverhangWidth", b->getOverhangWidth(0), b->getOverhangWidth(1));
+    sides("OverhangInsideThick", b->getOverhangInsideThick(0), b->getOverhangInsideThick(1));
+    sides("OverhangOutsideThick", b->getOverhangOutsideThick(0), b->getOverhangOutsideThick(1));
+    sides("SlantDimension", b->getSlantDimension(0), b->getSlantDimension(1));
+  } else if (const auto* o = dynamic_cast<const OctagonShape*>(&shape)) {
+    sizes = {{"FilletWidth", o->getFilletWidth()}, {"FilletDepth", o->getFilletDepth()}};
+  } else if (const auto* h = dynamic_cast<const HexagonShape*>(&shape)) {
+    sizes = {{"Projection", h->getProjection()}};
+  } else if (const auto* a = dynamic_cast<const ArbitraryShape*>(&shape)) {
+    sizes = {{"WiggleSize", a->getWiggleSize()}};
+  }
+  return sizes;
+}
+
+// The rule of a solid or given section's outline beside its width and depth, in its dialog's words.
+field_rules::Refusal outlineRefusal(const BaseShape& shape) {
+  if (const auto* girder = dynamic_cast<const GirderShape*>(&shape))
+    return field_rules::girderOutline(*girder);
+  if (const auto* o = dynamic_cast<const OctagonShape*>(&shape))
+    return field_rules::octagonFillets(o->getWidth(), o->getDepth(), o->getFilletWidth(),
+                                       o->getFilletDepth());
+  if (const auto* h = dynamic_cast<const HexagonShape*>(&shape))
+    return field_rules::hexagonProjection(h->getWidth(), h->getProjection());
+  if (dynamic_cast<const ArbitraryShape*>(&shape) != nullptr && shape.isComputed())
+    return field_rules::givenProperties(shape.getSectionProperties(false));
+  return {};
+}
+
+// The quantity of a size or property of a section by its key.
+UnitKey shapeQuantity(const std::string& key) {
+  if (key == "Area") return unit_key::kArea;
+  if (key == "Ixx" || key == "Iyy" || key == "Torsion") return unit_key::kInertia;
+  return unit_key::kMinorLength;
 }
 
 std::string shapeProblem(const BaseShape& shape) {
@@ -633,16 +740,41 @@ std::string shapeProblem(const BaseShape& shape) {
         !p.empty())
       return p;
   }
-  if (const auto* girder = dynamic_cast<const GirderShape*>(&shape))
-    if (const field_rules::Refusal refusal = field_rules::girderOutline(*girder); !refusal.empty()) {
-      std::string sizes;
-      for (std::size_t i = 0; i < refusal.keys.size(); ++i)
-        sizes += std::string(i == 0                         ? ""
-                             : i + 1 == refusal.keys.size() ? " and "
-                                                            : ", ") +
-                 refusal.keys[i] + " " +
-                 valueText(girderSize(*girder, refusal.keys[i]), unit_key::kMinorLength);
-      return refusal.words + ": " + owner + " has " + sizes + "." + see(refusal.keys.front());
+  // The dialog's words with the sizes they are about: "<words>: section "X" has TopSlabThick 0.00 in."
+  const auto refusedSizes = [&](const field_rules::Refusal& refusal) {
+    std::string sizes;
+    for (std::size_t i = 0; i < refusal.keys.size(); ++i)
+      sizes += std::string(i == 0                         ? ""
+                           : i + 1 == refusal.keys.size() ? " and "
+                                                          : ", ") +
+               refusal.keys[i] + " " + valueText(refusal.values[i], shapeQuantity(refusal.keys[i]));
+    return refusal.words + ": " + owner + " has " + sizes + "." + see(refusal.keys.front());
+  };
+  // A girder's pages read its sizes one by one before its outline is judged.
+  if (const auto* girder = dynamic_cast<const GirderShape*>(&shape)) {
+    if (const field_rules::Refusal refusal = field_rules::girderSizes(*girder); !refusal.empty())
+      return refusedSizes(refusal);
+    if (const field_rules::EntryRefusal refusal = field_rules::girderWebs(*girder); !refusal.empty()) {
+      const std::vector<double> list = std::string(refusal.key) == "InteriorWebThicks"
+                                           ? girder->getInteriorWebThicks()
+                                           : girder->getInteriorWebDists();
+      return entryRefused(refusal, owner,
+                          valueText(list[static_cast<std::size_t>(refusal.entry)], unit_key::kMinorLength));
+    }
+  }
+  if (const field_rules::Refusal refusal = outlineRefusal(shape); !refusal.empty())
+    return refusedSizes(refusal);
+  // Beside what the outline's rule says of them.
+  for (const auto& [key, size] : shapeOtherSizes(shape))
+    if (field_rules::isSubnormal(size)) {
+      // A list's entry is named as the refusals of lists name theirs.
+      const std::size_t dot = key.find("._");
+      const std::string shown =
+          dot == std::string::npos ? key : "entry " + key.substr(dot + 2) + " of " + key.substr(0, dot);
+      // The wiggles' size is a ratio of the figure's sides.
+      return field_rules::subnormal("The size " + shown + " of " + owner) + "; it is " +
+             (key == "WiggleSize" ? numberText(size) : valueText(size, unit_key::kMinorLength)) + "." +
+             seeAs(key, shown);
     }
   // Sizes each finite can still make an area or inertia past the range of the numbers.
   if (shape.isComputed()) {
@@ -652,19 +784,24 @@ std::string shapeProblem(const BaseShape& shape) {
       UnitKey quantity;
     } properties[] = {{"area", shape.getSectionProperties(false).Area, unit_key::kArea},
                       {"moment of inertia Ixx", shape.getSectionProperties(false).Ixx, unit_key::kInertia},
-                      {"moment of inertia Iyy", shape.getSectionProperties(false).Iyy, unit_key::kInertia}};
+                      {"moment of inertia Iyy", shape.getSectionProperties(false).Iyy, unit_key::kInertia},
+                      {"torsional constant", shape.getSectionProperties(false).Torsion, unit_key::kInertia}};
+    // The stiffnesses divide by each (a property nearer 0 than the least normal number among them).
     for (const auto& property : properties)
-      if (!(property.value > 0.0) || !std::isfinite(property.value))
+      if (!field_rules::isPositive(property.value)) {
+        refusedKey.clear();
         return "The " + std::string(property.what) + " of " + owner + " must be positive; it is " +
                valueText(property.value, property.quantity) + ": check its sizes.";
+      }
   }
   // The factors scale the section's properties: at zero or below the member has no stiffness.
   for (const char* name : {"A", "Ix", "Iy", "T"}) {
     const double value = shape.getFactor(name);
+    refusedKey = std::string("Factor") + name;
     if (!(value > 0.0) || !std::isfinite(value))
       return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
-             " must be positive; it is " + (std::isfinite(value) ? realToString(value + 0.0) : "not a finite number") +
-             ".";
+             " must be positive; it is " +
+             (std::isfinite(value) ? realToString(value + 0.0) : "not a finite number") + ".";
     if (value < kLeastPropertyFactor)
       return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
              " must be at least " + numberText(kLeastPropertyFactor) + "; it is " + numberText(value) + ".";
@@ -694,16 +831,17 @@ std::string materialProblem(const BaseMaterial& material) {
     // The losses and the stress checks take fpy for the lesser of the two.
     if (tendon->getFpy() > tendon->getFpu())
       return "The yield strength fpy (Fpy) of " + owner +
-             " must be at most its tensile strength fpu (Fpu) of " + valueText(tendon->getFpu(), unit_key::kStress) +
-             "; it is " + valueText(tendon->getFpy(), unit_key::kStress) + ".";
+             " must be at most its tensile strength fpu (Fpu) of " +
+             valueText(tendon->getFpu(), unit_key::kStress) + "; it is " +
+             valueText(tendon->getFpy(), unit_key::kStress) + "." + see("Fpy");
     leastModulus = model_value_checks::kLeastSteelModulusKsi;
   } else if (const auto* steel = dynamic_cast<const SteelMaterial*>(&material)) {
     if (std::string p = strength(steel->getFy(), "yield strength fy", "Fy"); !p.empty()) return p;
     leastModulus = model_value_checks::kLeastSteelModulusKsi;
   }
-  if (std::string p = model_value_checks::withinRange(material.getElasticModulus(), leastModulus,
-                                                      model_value_checks::kMostModulusKsi, "ksi",
-                                                      "elastic modulus", "ElasticModulus", owner, unit_key::kStress);
+  if (std::string p = model_value_checks::withinRange(
+          material.getElasticModulus(), leastModulus, model_value_checks::kMostModulusKsi, "ksi",
+          "elastic modulus", "ElasticModulus", owner, unit_key::kStress);
       !p.empty())
     return p;
   // At -1 or less a ratio gives a shear modulus of infinity or of the wrong sign; above 0.5 a
@@ -713,12 +851,14 @@ std::string materialProblem(const BaseMaterial& material) {
   if (std::string words = field_rules::poissonsRatio(poisson); !words.empty())
     return refusedAs(words, "Poisson's ratio", "PoissonsRatio", owner, numberText(poisson));
   if (material.getShearModulusByUser())
-    if (std::string p = model_value_checks::withinRange(
-            material.getShearModulus(), model_value_checks::kLeastModulusKsi,
-            model_value_checks::kMostModulusKsi, "ksi", "shear modulus", "ShearModulus", owner, unit_key::kStress);
+    if (std::string p =
+            model_value_checks::withinRange(material.getShearModulus(), model_value_checks::kLeastModulusKsi,
+                                            model_value_checks::kMostModulusKsi, "ksi", "shear modulus",
+                                            "ShearModulus", owner, unit_key::kStress);
         !p.empty())
       return p;
-  if (std::string p = notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, unit_key::kUnitWeight);
+  if (std::string p =
+          notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, unit_key::kUnitWeight);
       !p.empty())
     return p;
   // The density follows the unit weight: bounding one bounds both.
@@ -743,12 +883,16 @@ std::string cableProblem(const PrestressCable& cable) {
   if (std::string words = field_rules::pjack(cable.getPjack(), cable.getDesignForPjack()); !words.empty())
     return refusedAs(words, "jacking force", "Pjack", owner, valueText(cable.getPjack(), unit_key::kForce));
   // A designed force replaces the one given, which may be left at zero.
-  if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, unit_key::kForce); !p.empty()) return p;
+  if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, unit_key::kForce);
+      !p.empty())
+    return p;
   if (std::string p = atMost(cable.getPjack(), model_value_checks::kMostJackingForceLb, "jacking force",
                              "Pjack", owner, unit_key::kForce);
       !p.empty())
     return p;
-  if (std::string p = notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, unit_key::kMinorLength); !p.empty())
+  if (std::string p =
+          notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, unit_key::kMinorLength);
+      !p.empty())
     return p;
   // The wedges cannot draw in more tendon than there is.
   const std::vector<ParabolicPath> paths = cable.getCablePaths();
@@ -772,12 +916,13 @@ std::string cableProblem(const PrestressCable& cable) {
                               owner, "be at most " + numberText(kMostFriction), numberText(friction));
       !p.empty())
     return p;
-  if (std::string p = notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, unit_key::kPerLength);
+  if (std::string p =
+          notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, unit_key::kPerLength);
       !p.empty())
     return p;
   // Per foot, the internal length.
-  if (std::string p =
-          atMost(cable.getWobble(), kMostWobblePerFt, "wobble coefficient", "Wobble", owner, unit_key::kPerLength);
+  if (std::string p = atMost(cable.getWobble(), kMostWobblePerFt, "wobble coefficient", "Wobble", owner,
+                             unit_key::kPerLength);
       !p.empty())
     return p;
   const double tension = cable.getAllowTension();
@@ -819,11 +964,7 @@ std::string cableProblem(const PrestressCable& cable) {
 // Lengths is 0.000 ft", and where the document holds it.
 std::string reinfEntryRefused(const field_rules::EntryRefusal& refusal, const std::string& owner,
                               double value, UnitKey quantity) {
-  const std::string place = std::to_string(refusal.entry + 1) + " of ";
-  return refusal.words + ": " + owner + " has " + valueText(value, quantity) + " at entry " + place + "its " +
-         refusal.key + "." +
-         seeAs(FieldLines::entry(refusal.key, static_cast<std::size_t>(refusal.entry)),
-               "entry " + place + refusal.key);
+  return entryRefused(refusal, owner, valueText(value, quantity));
 }
 
 std::string flexuralRowProblem(const ReinfFlexRow& row) {
@@ -840,8 +981,8 @@ std::string flexuralRowProblem(const ReinfFlexRow& row) {
   }
   std::vector<field_rules::ReinfEntry> entries;
   for (int i = 0; i < row.getNumSegments(); ++i)
-    entries.push_back(
-        {row.getLength(i), row.getCover(i), row.getSpacing(i), row.getWidth(i), row.getLayoutType(i)});
+    entries.push_back({row.getLength(i), row.getCover(i), row.getSpacing(i), row.getWidth(i),
+                       row.getLayoutType(i), row.getOffset(i)});
   const field_rules::EntryRefusal refusal = field_rules::reinfRowEntries(entries, row.getNumBundles());
   if (refusal.empty()) return {};
   if (refusal.entry < 0)
@@ -852,6 +993,7 @@ std::string flexuralRowProblem(const ReinfFlexRow& row) {
   const double value = key == "Lengths"    ? entry.length
                        : key == "Covers"   ? entry.cover
                        : key == "Spacings" ? entry.spacing
+                       : key == "Offsets"  ? entry.offset
                                            : entry.width;
   return reinfEntryRefused(refusal, owner, value,
                            key == "Lengths" ? unit_key::kMajorLength : unit_key::kMinorLength);
@@ -981,9 +1123,9 @@ std::string stationProblem(const ArchiStation& station, const char* what, const 
 std::string generalDataProblem(const GeneralData& data) {
   const std::string owner = "the general data";
   const double humidity = data.getRelativeHumidity();
-  if (std::string p = bounded(humidity >= 0.0 && humidity <= 100.0, humidity, "relative humidity",
-                              "RelativeHumidity", owner, "be between 0 and 100 percent",
-                              numberText(humidity) + " percent");
+  if (std::string p =
+          bounded(humidity >= 0.0 && humidity <= 100.0, humidity, "relative humidity", "RelativeHumidity",
+                  owner, "be between 0 and 100 percent", numberText(humidity) + " percent");
       !p.empty())
     return p;
   const struct {
@@ -1023,16 +1165,19 @@ std::string BridgeModel::findValueProblem() const {
             return "Column " + quoted(column->getName()) + " of bent " + quoted(bent->getName()) +
                    " names no column type (ColumnType); choose one for it before analysing.";
           const std::string owner = "column type " + quoted(type->getName());
-          if (std::string problem = sectionKindsProblem(type->getSections(), type->getSectionDistances(), owner,
-                                                        "Sections", [](double d) { return numberText(d); });
+          if (std::string problem =
+                  sectionKindsProblem(type->getSections(), type->getSectionDistances(), owner, "Sections",
+                                      [](double d) { return numberText(d); });
               !problem.empty())
             return problem;
-          if (std::string problem = strandProblem(type->getMaterials(), owner); !problem.empty()) return problem;
+          if (std::string problem = strandProblem(type->getMaterials(), owner); !problem.empty())
+            return problem;
           if (std::string problem = columnTypeDistancesProblem(*type, owner); !problem.empty())
             return problem;
         }
   for (int i = 0; i < input_->getNumPrestressCables(); ++i)
-    if (const PrestressCable* cable = input_->getPrestressCable(i); cable != nullptr && cable->getMaterial() == nullptr)
+    if (const PrestressCable* cable = input_->getPrestressCable(i);
+        cable != nullptr && cable->getMaterial() == nullptr)
       return "Prestress cable " + quoted(cable->getName()) +
              " names no prestressing material (Material); choose one for it before analysing.";
   for (const Span* span : links.spansInOrder()) {
@@ -1042,7 +1187,8 @@ std::string BridgeModel::findValueProblem() const {
 
   for (const Substructure* sub : links.substructuresInOrder()) {
     const Checking atSubstructure(sub);
-    const std::string owner = (sub->getSubstructureType() == 1 ? "bent " : "support ") + quoted(sub->getName());
+    const std::string owner =
+        (sub->getSubstructureType() == 1 ? "bent " : "support ") + quoted(sub->getName());
     // A side without a span connects nothing.
     const struct {
       const char* key;
@@ -1085,8 +1231,9 @@ std::string BridgeModel::findValueProblem() const {
             quarterTurn(column->getRotation(), "rotation", "Rotation", "column " + quoted(column->getName()));
         !problem.empty())
       return problem;
-    if (std::string problem = withinBound(column->getBentDistance(), kMostBentDistanceFt, "distance along the bent",
-                                          "BentDistance", "column " + quoted(column->getName()), unit_key::kMajorLength);
+    if (std::string problem =
+            withinBound(column->getBentDistance(), kMostBentDistanceFt, "distance along the bent",
+                        "BentDistance", "column " + quoted(column->getName()), unit_key::kMajorLength);
         !problem.empty())
       return problem;
     for (const auto& [what, key, elevation] :
@@ -1307,7 +1454,8 @@ double snappedToBound(double value, double bound) {
 }
 
 std::pair<std::string, std::string> refusalValueTexts(double value, double bound, UnitKey quantity) {
-  std::pair<std::string, std::string> texts{refusalValueText(value, quantity), refusalValueText(bound, quantity)};
+  std::pair<std::string, std::string> texts{refusalValueText(value, quantity),
+                                            refusalValueText(bound, quantity)};
   if (texts.first != texts.second || !(value != bound) || !std::isfinite(value) || !std::isfinite(bound))
     return texts;
   // Feet-inch and degree-minute-second texts cannot grow decimals: feet and degrees can.
@@ -1333,8 +1481,8 @@ std::string userLossesProblem(double losses, const PrestressMaterial* material, 
   // would leave it pushing on the concrete it is meant to squeeze.
   const double fpu = material != nullptr ? material->getFpu() : 0.0;
   if (!(fpu > 0.0) || !std::isfinite(fpu))
-    return atMost(losses, unitConverter.toInternalSymbol(kMostSteelKsi, "ksi"), "user losses", "UserLosses", owner,
-                  unit_key::kStress);
+    return atMost(losses, unitConverter.toInternalSymbol(kMostSteelKsi, "ksi"), "user losses", "UserLosses",
+                  owner, unit_key::kStress);
   const auto [shown, limit] = refusalValueTexts(losses, fpu, unit_key::kStress);
   return bounded(losses <= fpu, losses, "user losses", "UserLosses", owner,
                  "be at most the tensile strength fpu (Fpu) of its material " + quoted(material->getName()) +
@@ -1354,3 +1502,21 @@ std::string alignmentOffsetProblem(char type, double offsetA, double offsetB) {
   return withinBound(snappedToBound(offsetB, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt, "offset B",
                      "OffsetB", owner, unit_key::kMajorLength);
 }
+
+namespace field_rules {
+
+FieldRefusal materialRule(const BaseMaterial& material) {
+  const Checking atMaterial(&material);
+  refusedKey.clear();
+  std::string text = materialProblem(material);
+  return {text, text.empty() ? std::string() : refusedKey};
+}
+
+FieldRefusal shapeRule(const BaseShape& shape) {
+  const Checking atShape(&shape);
+  refusedKey.clear();
+  std::string text = shapeProblem(shape);
+  return {text, text.empty() ? std::string() : refusedKey};
+}
+
+}  // namespace field_rules

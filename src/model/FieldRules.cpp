@@ -1,5 +1,6 @@
 #include "model/FieldRules.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "model/BridgeModelChecks.h"
 #include "model/ReinforcementPath.h"
 #include "sections/GirderShape.h"
+#include "sections/SectionProperties.h"
 #include "units/UnitConverter.h"
 #include "units/UnitKeys.h"
 
@@ -29,6 +31,29 @@ std::string positiveAtMost(double value, double most, const char* positiveWords,
 // Both sizes 0 (none) or both positive.
 bool bothOrNone(double a, double b) {
   return (a == 0.0 && b == 0.0) || (field_rules::isPositive(a) && field_rules::isPositive(b));
+}
+
+// A girder's size by its key, as the outline's rule names it.
+double girderSize(const GirderShape& g, const std::string& key) {
+  const std::pair<const char*, double> sizes[] = {
+      {"Width", g.getWidth()},
+      {"Depth", g.getDepth()},
+      {"TopSlabThick", g.getSlabThick(0)},
+      {"BottomSlabThick", g.getSlabThick(1)},
+      {"LeftOverhangWidth", g.getOverhangWidth(0)},
+      {"LeftOverhangInsideThick", g.getOverhangInsideThick(0)},
+      {"LeftOverhangOutsideThick", g.getOverhangOutsideThick(0)},
+      {"RightOverhangWidth", g.getOverhangWidth(1)},
+      {"RightOverhangInsideThick", g.getOverhangInsideThick(1)},
+      {"RightOverhangOutsideThick", g.getOverhangOutsideThick(1)},
+      {"TopFilletWidth", g.getFilletWidth(0)},
+      {"TopFilletDepth", g.getFilletDepth(0)},
+      {"BottomFilletWidth", g.getFilletWidth(1)},
+      {"BottomFilletDepth", g.getFilletDepth(1)},
+  };
+  for (const auto& [name, value] : sizes)
+    if (key == name) return value;
+  return 0.0;
 }
 
 }  // namespace
@@ -131,8 +156,37 @@ EntryRefusal changeDistances(const std::vector<double>& distances, const char* k
                              const char* negativeWords) {
   for (std::size_t i = 1; i + 1 < distances.size(); ++i) {
     if (distances[i] < 0.0) return {negativeWords, key, static_cast<int>(i)};
-    if (isSubnormal(distances[i])) return {subnormal(key), key, static_cast<int>(i)};
+    // "Section change distance is negative": a subnormal one is told as such.
+    if (isSubnormal(distances[i])) {
+      const std::string words = negativeWords;
+      return {subnormal(words.substr(0, words.rfind(" is negative"))), key, static_cast<int>(i)};
+    }
   }
+  return {};
+}
+
+EntryRefusal spanPoints(const std::vector<double>& distances, const char* key, double length,
+                        double rigidBegin, double rigidEnd) {
+  const bool nodes = std::string(key) == "UserNodeDistances";
+  for (std::size_t i = 0; i < distances.size(); ++i) {
+    const double d = distances[i];
+    const int entry = static_cast<int>(i);
+    if (!(d >= 0.0 && d <= length))
+      return {nodes ? "User node distance is outside the span bounds"
+                    : "User result distance is outside the span bounds",
+              key, entry};
+    if (d < rigidBegin || d > length - rigidEnd)
+      return {nodes ? "User node is outside the flexible part of the span"
+                    : "User result is outside the flexible part of the span",
+              key, entry};
+  }
+  return {};
+}
+
+EntryRefusal spanChanges(const std::vector<double>& distances, const char* key, double length,
+                         const char* outsideWords) {
+  for (std::size_t i = 1; i + 1 < distances.size(); ++i)
+    if (!(distances[i] >= 0.0 && distances[i] <= length)) return {outsideWords, key, static_cast<int>(i)};
   return {};
 }
 
@@ -150,7 +204,8 @@ EntryRefusal reinfRowEntries(const std::vector<ReinfEntry>& entries, int numBund
     for (const auto& [value, key] : {std::pair<double, const char*>{entry.length, "Lengths"},
                                      {entry.cover, "Covers"},
                                      {entry.spacing, "Spacings"},
-                                     {entry.width, "Widths"}})
+                                     {entry.width, "Widths"},
+                                     {entry.offset, "Offsets"}})
       if (isSubnormal(value)) return {subnormal(key) + suffix, key, i};
     if (i > 0 && !(entry.length > 0.0)) return {"Segment length must be positive" + suffix, "Lengths", i};
     if (entry.cover < 0.0) return {"Cover is negative" + suffix, "Covers", i};
@@ -188,18 +243,23 @@ EntryRefusal stirrupSegment(const StirrupSegment& segment, int entry) {
 }
 
 Refusal girderOutline(const GirderShape& g) {
+  const auto refused = [&g](std::string words, std::vector<const char*> keys) {
+    std::vector<double> values;
+    for (const char* key : keys) values.push_back(girderSize(g, key));
+    return Refusal{std::move(words), std::move(keys), std::move(values)};
+  };
   const double depth = g.getDepth();
   const double top = g.getSlabThick(0), bottom = g.getSlabThick(1);
   // These answer before any web height is divided by, so a zero height never makes a number.
   if (!(top + bottom < depth))
-    return {"Top + bottom slab too great for box depth", {"TopSlabThick", "BottomSlabThick", "Depth"}};
+    return refused("Top + bottom slab too great for box depth", {"TopSlabThick", "BottomSlabThick", "Depth"});
   if (!(top + bottom + g.getFilletDepth(0) + g.getFilletDepth(1) < depth))
-    return {"Top + bottom fillet depth won't fit within cell",
-            {"TopFilletDepth", "BottomFilletDepth", "Depth"}};
+    return refused("Top + bottom fillet depth won't fit within cell",
+                   {"TopFilletDepth", "BottomFilletDepth", "Depth"});
   if (!(g.getOverhangWidth(0) + g.getSlantDimension(0) + g.getOverhangWidth(1) + g.getSlantDimension(1) <=
         g.getWidth()))
-    return {"Overhang and slant dimensions exceed box width",
-            {"LeftOverhangWidth", "RightOverhangWidth", "Width"}};
+    return refused("Overhang and slant dimensions exceed box width",
+                   {"LeftOverhangWidth", "RightOverhangWidth", "Width"});
   const struct {
     const char* side;
     const char* widthKey;
@@ -214,19 +274,118 @@ Refusal girderOutline(const GirderShape& g) {
     const double outside = g.getOverhangOutsideThick(s.index);
     const std::string side = s.side;
     if (!(inside < depth))
-      return {side + " Overhang Inside Thickness exceeds box depth", {s.insideKey, "Depth"}};
+      return refused(side + " Overhang Inside Thickness exceeds box depth", {s.insideKey, "Depth"});
     if (!(outside <= inside))
-      return {side + " Overhang Outside Thickness exceeds Inside Thickness", {s.outsideKey, s.insideKey}};
+      return refused(side + " Overhang Outside Thickness exceeds Inside Thickness",
+                     {s.outsideKey, s.insideKey});
     // Absent (all 0) or a positive width and inside thickness.
     const bool none = width == 0.0 && inside == 0.0 && outside == 0.0;
     if (!none && !(isPositive(width) && isPositive(inside) && outside >= 0.0 && !isSubnormal(outside)))
-      return {side + " overhang dimensions must 0 or positive", {s.widthKey, s.insideKey, s.outsideKey}};
+      return refused(side + " overhang dimensions must 0 or positive",
+                     {s.widthKey, s.insideKey, s.outsideKey});
   }
   if (!bothOrNone(g.getFilletWidth(0), g.getFilletDepth(0)))
-    return {"Top fillet dimensions must be both 0 or both positive", {"TopFilletWidth", "TopFilletDepth"}};
+    return refused("Top fillet dimensions must be both 0 or both positive",
+                   {"TopFilletWidth", "TopFilletDepth"});
   if (!bothOrNone(g.getFilletWidth(1), g.getFilletDepth(1)))
-    return {"Bottom fillet dimensions must be both 0 or both positive",
-            {"BottomFilletWidth", "BottomFilletDepth"}};
+    return refused("Bottom fillet dimensions must be both 0 or both positive",
+                   {"BottomFilletWidth", "BottomFilletDepth"});
+  return {};
+}
+
+Refusal girderSizes(const GirderShape& g) {
+  const bool box = dynamic_cast<const BoxGirderShape*>(&g) != nullptr;
+  const struct {
+    bool applies;
+    bool positive;  // else not negative
+    const char* key;
+    double value;
+    const char* words;
+  } sizes[] = {
+      {true, true, "TopSlabThick", g.getSlabThick(0), "Top slab thickness must be positive"},
+      {box, true, "BottomSlabThick", g.getSlabThick(1), "Bottom slab thickness must be positive"},
+      {true, true, "LeftExteriorWebThick", g.getExteriorWebThick(0), "Left web thickness must be positive"},
+      {box, false, "LeftSlantDimension", g.getSlantDimension(0), "Left web slant dimension is negative"},
+      {true, true, "RightExteriorWebThick", g.getExteriorWebThick(1), "Right web thickness must be positive"},
+      {box, false, "RightSlantDimension", g.getSlantDimension(1), "Right web slant dimension is negative"},
+      {g.getNumberOfInteriorWebs() > 0 && g.getInteriorWebType() != GirderShape::INDIVIDUAL, true,
+       "InteriorWebThickEqual", g.getInteriorWebThickEqual(), "Equal web thickness must be positive"},
+  };
+  for (const auto& size : sizes) {
+    if (!size.applies) continue;
+    // "Left web slant dimension is negative": a subnormal one is told as such.
+    if (!size.positive && isSubnormal(size.value)) {
+      const std::string words = size.words;
+      return {subnormal(words.substr(0, words.rfind(" is negative"))), {size.key}, {size.value}};
+    }
+    if (!(size.positive ? isPositive(size.value) : size.value >= 0.0))
+      return {size.words, {size.key}, {size.value}};
+  }
+  return {};
+}
+
+EntryRefusal girderWebs(const GirderShape& g) {
+  if (g.getInteriorWebType() != GirderShape::INDIVIDUAL) return {};
+  const auto n = static_cast<std::size_t>(std::max(g.getNumberOfInteriorWebs(), 0));
+  const std::vector<double> thicks = g.getInteriorWebThicks();
+  const std::vector<double> dists = g.getInteriorWebDists();
+  for (std::size_t i = 0; i < n && i < thicks.size(); ++i)
+    if (!isPositive(thicks[i]))
+      return {"Individual web thickness must be positive", "InteriorWebThicks", static_cast<int>(i)};
+  for (std::size_t i = 0; i < n && i < dists.size(); ++i)
+    if (!isPositive(dists[i]))
+      return {"Individual web distances must be positive", "InteriorWebDists", static_cast<int>(i)};
+  return {};
+}
+
+Refusal octagonFillets(double width, double depth, double filletWidth, double filletDepth) {
+  for (const auto& [key, value] :
+       {std::pair<const char*, double>{"FilletWidth", filletWidth}, {"FilletDepth", filletDepth}})
+    if (isSubnormal(value)) return {subnormal("Fillet"), {key}, {value}};
+  if (filletWidth < 0.0) return {"Fillet (width face) is negative", {"FilletWidth"}, {filletWidth}};
+  if (filletDepth < 0.0) return {"Fillet (depth face) is negative", {"FilletDepth"}, {filletDepth}};
+  if (filletWidth > width / 2.0)
+    return {"Fillet must be less than half the width", {"FilletWidth", "Width"}, {filletWidth, width}};
+  if (filletDepth > depth / 2.0)
+    return {"Fillet must be less than half the depth", {"FilletDepth", "Depth"}, {filletDepth, depth}};
+  if ((filletWidth > 0.0) != (filletDepth > 0.0))
+    return {"Both fillets must be positive or both must be 0",
+            {"FilletWidth", "FilletDepth"},
+            {filletWidth, filletDepth}};
+  return {};
+}
+
+Refusal hexagonProjection(double width, double projection) {
+  if (isSubnormal(projection)) return {subnormal("Projection"), {"Projection"}, {projection}};
+  if (projection < 0.0) return {"Projection is negative", {"Projection"}, {projection}};
+  if (projection > width / 2.0)
+    return {"Projection must be less than half the width", {"Projection", "Width"}, {projection, width}};
+  return {};
+}
+
+Refusal givenProperties(const SectionProperties& p) {
+  const struct {
+    const char* key;
+    double value;
+    const char* words;
+  } positives[] = {{"Area", p.Area, "Area must be positive"},
+                   {"Ixx", p.Ixx, "Ixx must be positive"},
+                   {"Iyy", p.Iyy, "Iyy must be positive"},
+                   {"Torsion", p.Torsion, "Torsion must be positive"}};
+  for (const auto& property : positives)
+    if (!isPositive(property.value)) return {property.words, {property.key}, {property.value}};
+  const struct {
+    const char* key;
+    double value;
+    const char* words;
+  } sides[] = {{"CG2left", p.CG2left, "CG left dimension is negative"},
+               {"CG2right", p.CG2right, "CG right dimension is negative"},
+               {"CG2top", p.CG2top, "CG top dimension is negative"},
+               {"CG2bottom", p.CG2bottom, "CG bottom dimension is negative"}};
+  for (const auto& side : sides) {
+    if (isSubnormal(side.value)) return {subnormal("CG dimension"), {side.key}, {side.value}};
+    if (!(side.value >= 0.0)) return {side.words, {side.key}, {side.value}};
+  }
   return {};
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+class BaseMaterial;
+class BaseShape;
 class GirderShape;
+struct SectionProperties;
 
 // The rules of single input values that a dialog and the check of a document (on reading, or at
 // Analyze) share, so that a value the dialog refuses is never analysed from a file. Each rule
@@ -50,7 +53,8 @@ struct ReinfEntry {
   double cover = 0.0;
   double spacing = 0.0;
   double width = 0.0;
-  std::string layout;  // a row's "N", "S", "W"; empty for a stirrup
+  std::string layout;   // a row's "N", "S", "W"; empty for a stirrup
+  double offset = 0.0;  // across the section, either sign
 };
 struct EntryRefusal {
   std::string words;
@@ -96,6 +100,16 @@ EntryRefusal userDistances(const std::vector<double>& distances, const char* key
 // last entries stand for: none negative ("Section change distance is negative").
 EntryRefusal changeDistances(const std::vector<double>& distances, const char* key,
                              const char* negativeWords);
+// A span's own node or result points (UserNodeDistances, UserResultDistances), once userDistances
+// keeps them: each within the span and between its rigid zones, as the span dialog keeps them ("User
+// node distance is outside the span bounds", "User result is outside the flexible part of the
+// span"). The model leaves a point anywhere else out without a word while the report lists it.
+EntryRefusal spanPoints(const std::vector<double>& distances, const char* key, double length,
+                        double rigidBegin, double rigidEnd);
+// A span's change distances, once changeDistances keeps them: within the span ("Section change
+// distance is outside the span bounds").
+EntryRefusal spanChanges(const std::vector<double>& distances, const char* key, double length,
+                         const char* outsideWords);
 
 // The outline of a box or T girder as its slabs, overhangs and fillets make it: the dialog's
 // words and the keys of the sizes they are about (one key for one size, two or three for sizes
@@ -103,8 +117,40 @@ EntryRefusal changeDistances(const std::vector<double>& distances, const char* k
 struct Refusal {
   std::string words;
   std::vector<const char*> keys;
+  // The values of the keys, where the rule gives them.
+  std::vector<double> values;
   bool empty() const { return words.empty(); }
 };
 Refusal girderOutline(const GirderShape& girder);
+// A girder's sizes one by one, as the pages of its dialog read them before the outline's rule: the
+// top slab and the exterior webs positive; a box's bottom slab positive and its web slants not
+// negative (a T girder's pages hide both); the interior webs' thickness positive, and for webs
+// placed one by one each web's thickness and distance (an entry of InteriorWebThicks or
+// InteriorWebDists: `entry` says which).
+Refusal girderSizes(const GirderShape& girder);
+EntryRefusal girderWebs(const GirderShape& girder);
+// An octagon's corner fillets (FilletWidth, FilletDepth) and a hexagon's projection (Projection),
+// as their section dialogs keep them: none negative, each at most half the face it cuts, an
+// octagon's both positive or both 0.
+Refusal octagonFillets(double width, double depth, double filletWidth, double filletDepth);
+Refusal hexagonProjection(double width, double projection);
+// The properties of a section given by them, as its dialog keeps them: Area, Ixx, Iyy and Torsion
+// positive (the stiffnesses divide by each), the distances of the centroid from the sides
+// (CG2left ...) not negative.
+Refusal givenProperties(const SectionProperties& properties);
+
+// The whole check the analysis makes of a material or a section shape that the bridge uses, every
+// rule of its fields above and the bounds of the rest: the refusal naming the object, the field
+// and its value ("The elastic modulus (ElasticModulus) of material \"Mat 1\" must be at least
+// 1000.00 ksi; it is ..."), with " See <Key> at line <n>." while a document read holds it, and the
+// key of the field refused (empty for a property that no one field gives); empty when it keeps
+// them all. The card import applies them to what it makes of each card.
+struct FieldRefusal {
+  std::string text;
+  std::string key;
+  bool empty() const { return text.empty(); }
+};
+FieldRefusal materialRule(const BaseMaterial& material);
+FieldRefusal shapeRule(const BaseShape& shape);
 
 }  // namespace field_rules

@@ -2,6 +2,7 @@
 // take it: a trial load off its span and a truck of negative weights are said and skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,46 @@ TEST(HXWcardRulesTest, ATruckOfNegativeWeightIsSkippedWithItsCard) {
   EXPECT_EQ(activeVehicles(permit.loads()),
             (std::vector<std::string>{"LFD Permit Vehicle", "LFD Design Vehicle"}));
   EXPECT_EQ(permit.loads().getUserTrucks().size(), 4u);
+}
+
+// A material or section a card makes that the model's rules refuse is said, naming the card's
+// line, the field and its columns, in the words the analysis refuses it with; it is kept as the
+// card gives it, so that the imported document still opens.
+TEST(HXWcardRulesTest, AMaterialOrSectionTheRulesRefuseIsSaidByItsColumns) {
+  const std::string kept =
+      "is kept as the card gives it, and the analysis refuses it while the bridge uses it.";
+  const struct {
+    const char* name;
+    int line;
+    int column;
+    const char* text;
+    std::string message;
+  } cases[] = {
+      {"a negative modulus", 2, 32, "-0100",
+       "Line 2, card 100: the elastic modulus (ElasticModulus) of material \"Mat 2\" must be positive; it is "
+       "-100.00 ksi, from the elastic modulus in columns 32-36; the material " +
+           kept},
+      {"a negative unit weight", 1, 42, "-50",
+       "Line 1, card 100: the unit weight (UnitWeight) of material \"Mat 1\" must not be negative; it is "
+       "-0.0500 kip/ft\u00b3, from the unit weight in columns 42-44; the material " +
+           kept},
+      {"a circle of negative diameter", 9, 20, "-0300-0300",
+       "Line 9, card 201: the diameter (Diameter) of section \"(Store)2\" must be positive; it is "
+       "-72.00 in, from the depth in columns 20-24; the section " +
+           kept},
+      {"a box of slabs deeper than itself", 6, 31, "7000",
+       "Line 6, card 200: top + bottom slab too great for box depth: section \"Box(Store) 1\" has "
+       "TopSlabThick 70.00 in, BottomSlabThick 6.00 in and Depth 72.00 in, from the top slab thickness in "
+       "columns 31-34; the section " +
+           kept},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportDocument document;
+    const Lines messages = document.read(punched(c.line, c.column, c.text));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), c.message), messages.end())
+        << ::testing::PrintToString(messages);
+  }
 }
 
 // The cards give no factor: the imported document holds the specification's LFD table, in which

@@ -132,11 +132,25 @@ std::vector<std::string> shapeNames(const BridgeModelInput& input) {
 TEST(HXWmaterialShapeTest, ShapeNamesFollowTheCards) {
   ImportDocument document;
   const Lines messages = document.read({
-      card("200", {{9, " 3"}, {11, "0125"}, {23, "0400"}, {27, "0600"}}),
-      card("201", {{9, " 3"}, {11, "0125"}, {18, " 1"}}),
-      card("200", {{9, " 1"}, {23, "0400"}, {27, "0600"}, {74, " 5"}}),
-      card("201", {{9, " 1"}, {18, " 1"}, {62, " 5"}}),
-      card("201", {{9, " 3"}, {18, " 2"}}),
+      card("200", {{9, " 3"},
+                   {11, "0125"},
+                   {23, "0400"},
+                   {27, "0600"},
+                   {31, "0800"},
+                   {35, "0600"},
+                   {44, "12"},
+                   {50, "12"}}),
+      card("201", {{9, " 3"}, {11, "0125"}, {18, " 1"}, {20, "00300"}, {25, "00200"}}),
+      card("200", {{9, " 1"},
+                   {23, "0400"},
+                   {27, "0600"},
+                   {74, " 5"},
+                   {31, "0800"},
+                   {35, "0600"},
+                   {44, "12"},
+                   {50, "12"}}),
+      card("201", {{9, " 1"}, {18, " 1"}, {62, " 5"}, {20, "00300"}, {25, "00200"}}),
+      card("201", {{9, " 3"}, {18, " 2"}, {20, "00300"}, {25, "00200"}}),
       // Cards that refer to a stored section, or are marked "+", make nothing.
       card("200", {{9, " 3"}, {15, " 5"}}),
       card("201", {{9, " 3"}, {15, " 5"}, {18, " 1"}}),
@@ -279,11 +293,18 @@ TEST(HXWmaterialShapeTest, InteriorWebsKeepTheCardsThickness) {
 TEST(HXWmaterialShapeTest, RepeatedNamesAndDoubtfulValuesAreReported) {
   ImportDocument document;
   const Lines messages = document.read({
-      card("201", {{9, " 3"}, {11, "0125"}, {18, " 1"}}),
-      card("201", {{9, "31"}, {11, "0025"}, {18, " 1"}}),
-      card("201", {{9, " 1"}, {18, " 1"}, {62, " 7"}}),
-      card("201", {{9, " 2"}, {18, " 2"}, {62, " 7"}}),
-      card("200", {{9, " 4"}, {23, "0400"}, {27, "0600"}, {39, "-2"}}),
+      card("201", {{9, " 3"}, {11, "0125"}, {18, " 1"}, {20, "00300"}, {25, "00200"}}),
+      card("201", {{9, "31"}, {11, "0025"}, {18, " 1"}, {20, "00300"}, {25, "00200"}}),
+      card("201", {{9, " 1"}, {18, " 1"}, {62, " 7"}, {20, "00300"}, {25, "00200"}}),
+      card("201", {{9, " 2"}, {18, " 2"}, {62, " 7"}, {20, "00300"}, {25, "00200"}}),
+      card("200", {{9, " 4"},
+                   {23, "0400"},
+                   {27, "0600"},
+                   {39, "-2"},
+                   {31, "0800"},
+                   {35, "0600"},
+                   {44, "12"},
+                   {50, "12"}}),
       card("201", {{9, " 5"}, {18, "26"}, {40, "-0400"}}),
   });
   EXPECT_EQ(shapeNames(document.input()),
@@ -306,7 +327,8 @@ TEST(HXWmaterialShapeTest, RepeatedNamesAndDoubtfulValuesAreReported) {
 // A box of no width or depth, or one whose webs cannot fit it, has no section to give: spacing its
 // webs over no width gave 0/0, a document that saved "nan" and could not be opened again.
 TEST(HXWmaterialShapeTest, ABoxWithoutASectionIsSkippedNamingItsCard) {
-  const std::string good = card("200", {{9, " 9"}, {23, "0400"}, {27, "0600"}, {31, "0800"}, {35, "0600"}});
+  const std::string good = card(
+      "200", {{9, " 9"}, {23, "0400"}, {27, "0600"}, {31, "0800"}, {35, "0600"}, {44, "12"}, {50, "12"}});
   const struct {
     const char* what;
     std::string box;
@@ -319,8 +341,17 @@ TEST(HXWmaterialShapeTest, ABoxWithoutASectionIsSkippedNamingItsCard) {
       {"a negative depth", card("200", {{9, " 1"}, {23, "0400"}, {27, "-060"}}),
        "Line 1, card 200: the box has no width or depth (width 40.00 ft, depth -0.60 ft); the card is skipped."},
       // The overhang is as thick at the web as the box is deep: the sloping web has no height.
-      {"webs of no height", card("200", {{9, " 1"}, {23, "0400"}, {27, "0100"}, {39, " 3"}, {46, "120"},
-                                         {52, "120"}, {55, "046"}, {60, "12"}, {62, "046"}, {67, "12"}}),
+      {"webs of no height",
+       card("200", {{9, " 1"},
+                    {23, "0400"},
+                    {27, "0100"},
+                    {39, " 3"},
+                    {46, "120"},
+                    {52, "120"},
+                    {55, "046"},
+                    {60, "12"},
+                    {62, "046"},
+                    {67, "12"}}),
        "Line 1, card 200: the sizes of the box give no section (its webs or cells do not fit its depth and "
        "width); the card is skipped."},
   };

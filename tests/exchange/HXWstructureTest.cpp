@@ -27,6 +27,10 @@ using hxw_test::ImportDocument;
 using hxw_test::kKsi;
 using Lines = std::vector<std::string>;
 
+// What the import says of a section the model's rules refuse, which it keeps as the card gives it.
+const std::string kept =
+    "the section is kept as the card gives it, and the analysis refuses it while the bridge uses it.";
+
 // Shapes A to D stored under numbers 1 to 4 by member 99, which has no member card.
 Lines storedShapes() {
   return {card("201", {{9, "99"}, {18, " 1"}, {20, "00100"}, {25, "00100"}, {62, " 1"}}),
@@ -279,18 +283,25 @@ TEST(HXWstructureTest, UnplaceableCardsAreReportedAndTheModelStaysConsistent) {
   EXPECT_EQ(input.getSpan(2)->getMaterialDistances(), (std::vector<double>{0, 0, 0, 50, 50, 100}));
   EXPECT_EQ(
       messages,
-      (Lines{"Line 1, card 100: bent 4 of member 4 does not stand between two spans read before it; no bent, "
-             "column or column type is made.",
-             "Line 9, card 201: the distance -10.0 ft is negative; the card is skipped.",
-             "Line 10, card 201: the section it names was not made; the member takes \"Dummy Section\" "
-             "there.",
-             "Line 12, card 200: the section it names was not made; the member takes \"Dummy Section\" "
-             "there.",
-             "Line 4, card 100: the hinge distance 120.0 ft lies outside the span; no hinge is made.",
-             "Line 5, card 100: bent 9 of member 12 does not stand between two spans read before it; no "
-             "bent, column or column type is made.",
-             "Line 6, card 100: the member kind \"X\" in column 17 is neither a span nor a bent; the card "
-             "makes nothing."}));
+      (Lines{
+          "Line 9, card 201: the width (Width) of section \"Rectangle (Loc)1-10.0\" must be positive; it is "
+          "0.00 in, from the width in columns 25-29; " +
+              kept,
+          "Line 11, card 201: the width (Width) of section \"Rectangle (Loc)30.0\" must be positive; it is "
+          "0.00 in, from the width in columns 25-29; " +
+              kept,
+          "Line 1, card 100: bent 4 of member 4 does not stand between two spans read before it; no bent, "
+          "column or column type is made.",
+          "Line 9, card 201: the distance -10.0 ft is negative; the card is skipped.",
+          "Line 10, card 201: the section it names was not made; the member takes \"Dummy Section\" "
+          "there.",
+          "Line 12, card 200: the section it names was not made; the member takes \"Dummy Section\" "
+          "there.",
+          "Line 4, card 100: the hinge distance 120.0 ft lies outside the span; no hinge is made.",
+          "Line 5, card 100: bent 9 of member 12 does not stand between two spans read before it; no "
+          "bent, column or column type is made.",
+          "Line 6, card 100: the member kind \"X\" in column 17 is neither a span nor a bent; the card "
+          "makes nothing."}));
 }
 
 // A modulus the material pass made nothing for (here: the pass saw only the member cards) gives
@@ -311,11 +322,18 @@ TEST(HXWstructureTest, UnknownModulusTakesTheMembersOwnMaterial) {
   std::vector<std::string> materials;
   for (const BaseMaterial* m : span.getMaterials()) materials.push_back(m->getName());
   EXPECT_EQ(materials, (std::vector<std::string>{"Mat 1", "Mat 1"}));
-  EXPECT_EQ(messages,
-            (Lines{"Line 2, card 201: no material of 5000.0 ksi was made; the member's own material "
-                   "\"Mat 1\" is used.",
-                   "Line 3, card 201: no material of 6000.0 ksi was made; the member's own material "
-                   "\"Mat 1\" is used."}));
+  EXPECT_EQ(
+      messages,
+      (Lines{"Line 2, card 201: the width (Width) of section \"Rectangle (Loc)10.0\" must be positive; it "
+             "is 0.00 in, from the width in columns 25-29; " +
+                 kept,
+             "Line 3, card 201: the width (Width) of section \"Rectangle (Loc)150.0\" must be positive; it "
+             "is 0.00 in, from the width in columns 25-29; " +
+                 kept,
+             "Line 2, card 201: no material of 5000.0 ksi was made; the member's own material "
+             "\"Mat 1\" is used.",
+             "Line 3, card 201: no material of 6000.0 ksi was made; the member's own material "
+             "\"Mat 1\" is used."}));
 }
 
 TEST(HXWstructureTest, ThreeSpanBridgeSavesReloadsAndSolves) {

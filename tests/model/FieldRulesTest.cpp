@@ -16,6 +16,7 @@
 #include "model/ReinfShearStirrup.h"
 #include "sections/GirderShape.h"
 #include "sections/ReinfBundle.h"
+#include "sections/SectionProperties.h"
 #include "sections/SteelMaterial.h"
 #include "support/ModelEnvironment.h"
 
@@ -185,6 +186,112 @@ TEST(FieldRules, AMembersUserDistancesAreNotNegativeNorRepeated) {
                                          "Section change distance is negative")
                 .words,
             "Section change distance is negative");
+  EXPECT_EQ(field_rules::changeDistances({0.0, kSubnormal, 1.0}, "MaterialDistances",
+                                         "Material change distance is negative")
+                .words,
+            "Material change distance is a subnormal number, nearer 0 than any value of a bridge");
+}
+
+// A span's points and change distances within the span and its flexible part, in the span
+// dialog's words; the list's ends and the span's own ends are within.
+TEST(FieldRules, ASpansDistancesLieWithinTheSpan) {
+  const struct {
+    const char* name;
+    field_rules::EntryRefusal refusal;
+    const char* words;
+    int entry;
+  } cases[] = {
+      {"nodes within", field_rules::spanPoints({0.0, 10.0, 100.0}, "UserNodeDistances", 100.0, 0.0, 0.0), "",
+       -1},
+      {"a node beyond", field_rules::spanPoints({10.0, 100.5}, "UserNodeDistances", 100.0, 0.0, 0.0),
+       "User node distance is outside the span bounds", 1},
+      {"a result beyond", field_rules::spanPoints({101.0}, "UserResultDistances", 100.0, 0.0, 0.0),
+       "User result distance is outside the span bounds", 0},
+      {"a result not a number",
+       field_rules::spanPoints({std::numeric_limits<double>::quiet_NaN()}, "UserResultDistances", 100.0, 0.0,
+                               0.0),
+       "User result distance is outside the span bounds", 0},
+      {"a node in the begin's rigid zone",
+       field_rules::spanPoints({5.0}, "UserNodeDistances", 100.0, 6.0, 0.0),
+       "User node is outside the flexible part of the span", 0},
+      {"a result in the end's rigid zone",
+       field_rules::spanPoints({50.0, 95.0}, "UserResultDistances", 100.0, 0.0, 6.0),
+       "User result is outside the flexible part of the span", 1},
+      {"a change within", field_rules::spanChanges({-1.0, 50.0, 200.0}, "SectionDistances", 100.0, "x"), "",
+       -1},
+      {"a change beyond",
+       field_rules::spanChanges({0.0, 150.0, 100.0}, "SectionDistances", 100.0,
+                                "Section change distance is outside the span bounds"),
+       "Section change distance is outside the span bounds", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.refusal.words, c.words);
+    EXPECT_EQ(c.refusal.entry, c.entry);
+  }
+}
+
+// The solid and given sections' own rules, in their dialogs' words, with the keys and values they
+// are about.
+TEST(FieldRules, ASolidOrGivenSectionKeepsItsDialogsRules) {
+  SectionProperties given;
+  given.Area = 10.0;
+  given.Ixx = given.Iyy = given.Torsion = 5.0;
+  given.CG2left = given.CG2right = given.CG2top = given.CG2bottom = 1.0;
+  const auto with = [&given](const std::function<void(SectionProperties&)>& edit) {
+    SectionProperties changed = given;
+    edit(changed);
+    return field_rules::givenProperties(changed);
+  };
+  const struct {
+    const char* name;
+    field_rules::Refusal refusal;
+    const char* words;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"octagon", field_rules::octagonFillets(20.0, 6.0, 1.0, 1.0), "", {}},
+      {"octagon without fillets", field_rules::octagonFillets(20.0, 6.0, 0.0, 0.0), "", {}},
+      {"octagon fillet negative",
+       field_rules::octagonFillets(20.0, 6.0, 1.0, -1.0),
+       "Fillet (depth face) is negative",
+       {"FilletDepth"}},
+      {"octagon fillet past half the depth",
+       field_rules::octagonFillets(20.0, 6.0, 1.0, 3.5),
+       "Fillet must be less than half the depth",
+       {"FilletDepth", "Depth"}},
+      {"octagon one fillet",
+       field_rules::octagonFillets(20.0, 6.0, 0.0, 1.0),
+       "Both fillets must be positive or both must be 0",
+       {"FilletWidth", "FilletDepth"}},
+      {"octagon subnormal fillet",
+       field_rules::octagonFillets(20.0, 6.0, kSubnormal, 1.0),
+       "Fillet is a subnormal number, nearer 0 than any value of a bridge",
+       {"FilletWidth"}},
+      {"hexagon", field_rules::hexagonProjection(10.0, 5.0), "", {}},
+      {"hexagon projection negative",
+       field_rules::hexagonProjection(10.0, -1.0),
+       "Projection is negative",
+       {"Projection"}},
+      {"hexagon projection past half",
+       field_rules::hexagonProjection(10.0, 5.5),
+       "Projection must be less than half the width",
+       {"Projection", "Width"}},
+      {"given", field_rules::givenProperties(given), "", {}},
+      {"given no area", with([](auto& p) { p.Area = 0.0; }), "Area must be positive", {"Area"}},
+      {"given subnormal inertia", with([](auto& p) { p.Iyy = kSubnormal; }), "Iyy must be positive", {"Iyy"}},
+      {"given no torsion", with([](auto& p) { p.Torsion = 0.0; }), "Torsion must be positive", {"Torsion"}},
+      {"given centroid past the bottom",
+       with([](auto& p) { p.CG2bottom = -0.5; }),
+       "CG bottom dimension is negative",
+       {"CG2bottom"}},
+      {"given centroid at the top", with([](auto& p) { p.CG2top = 0.0; }), "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.refusal.words, c.words);
+    EXPECT_EQ(std::vector<std::string>(c.refusal.keys.begin(), c.refusal.keys.end()), c.keys);
+    EXPECT_EQ(c.refusal.values.size(), c.refusal.keys.size());
+  }
 }
 
 TEST(FieldRules, AGirderOutlineNamesTheSizesItIsAbout) {
@@ -202,6 +309,45 @@ TEST(FieldRules, AGirderOutlineNamesTheSizesItIsAbout) {
   box.setFillet(1, kSubnormal, 0.5);
   EXPECT_EQ(field_rules::girderOutline(box).words,
             "Bottom fillet dimensions must be both 0 or both positive");
+}
+
+// A girder's sizes one by one in its pages' words; a T girder's pages hide its bottom slab and
+// slants, which keep no rule there.
+TEST(FieldRules, AGirdersSizesKeepItsPagesRules) {
+  ModelEnvironment environment{ModelEnvironment::kUS, SpecKind::LrfdUS};
+  BoxGirderShape box;
+  EXPECT_TRUE(field_rules::girderSizes(box).empty());
+  EXPECT_TRUE(field_rules::girderWebs(box).empty());
+  const auto refused = [](const GirderShape& girder) {
+    const field_rules::Refusal refusal = field_rules::girderSizes(girder);
+    return refusal.words + (refusal.keys.empty() ? "" : std::string(" / ") + refusal.keys.front());
+  };
+  BoxGirderShape noSlab = box;
+  noSlab.setSlabThick(1, 0.0);
+  EXPECT_EQ(refused(noSlab), "Bottom slab thickness must be positive / BottomSlabThick");
+  BoxGirderShape noWeb = box;
+  noWeb.setExteriorWebThick(1, kSubnormal);
+  EXPECT_EQ(refused(noWeb), "Right web thickness must be positive / RightExteriorWebThick");
+  BoxGirderShape slant = box;
+  slant.setSlantDimension(0, -1.0);
+  EXPECT_EQ(refused(slant), "Left web slant dimension is negative / LeftSlantDimension");
+  slant.setSlantDimension(0, kSubnormal);
+  EXPECT_EQ(refused(slant),
+            "Left web slant dimension is a subnormal number, nearer 0 than any value of a bridge / "
+            "LeftSlantDimension");
+  TGirderShape tee;
+  tee.setSlabThick(1, 0.0);
+  tee.setSlantDimension(0, -1.0);
+  EXPECT_EQ(refused(tee), "");
+  BoxGirderShape webs = box;
+  webs.setInteriorWebType(GirderShape::INDIVIDUAL);
+  webs.setNumberOfInteriorWebs(2);
+  webs.setInteriorWebThicks({1.0, 0.0});
+  webs.setInteriorWebDists({8.0, 8.0});
+  const field_rules::EntryRefusal web = field_rules::girderWebs(webs);
+  EXPECT_EQ(web.words, "Individual web thickness must be positive");
+  EXPECT_EQ(std::string(web.key), "InteriorWebThicks");
+  EXPECT_EQ(web.entry, 1);
 }
 
 // The model's check names a reinforcement group, its field and the value in the dialog's words.

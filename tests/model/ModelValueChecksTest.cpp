@@ -47,7 +47,9 @@ class ModelValueChecksTest : public ModelTest {
   }
   BaseMaterial& material() { return *model_->getModelInput()->getMaterial(0); }
   CircleShape& pier() { return *dynamic_cast<CircleShape*>(model_->getModelInput()->getSectionShape(1)); }
-  RectangleShape& girder() { return *dynamic_cast<RectangleShape*>(model_->getModelInput()->getSectionShape(0)); }
+  RectangleShape& girder() {
+    return *dynamic_cast<RectangleShape*>(model_->getModelInput()->getSectionShape(0));
+  }
   GeneralData& generalData() { return *model_->getModelInput()->getGeneralData(); }
   AppSettings& settings() { return *environment().manager().getAppSettings(); }
   // A cable added to the bridge, of its strand (a cable names one before it is analysed); whether
@@ -74,7 +76,9 @@ class ModelValueChecksTest : public ModelTest {
   }
   // The bridge's bearing pad, the first stiffness of the model's list.
   Stiffness& spring() { return *model_->getModelInput()->getStiffness(0); }
-  void setBeginStation(double value) { model_->getModelInput()->getBridgeBeginStation()->setStation(value, false); }
+  void setBeginStation(double value) {
+    model_->getModelInput()->getBridgeBeginStation()->setStation(value, false);
+  }
   void useHinges(Span& span, int count, double first, double second) {
     span.setNumHinges(count);
     span.getHinge(1)->setDistanceInSpan(first);
@@ -129,8 +133,8 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
          BaseShape* shape = t.span(1).getSectionShapes().front();
          t.span(1).setSectionShapes({shape, shape, shape}, {0.0, 35.0 * m, t.span(1).getLength()});
        },
-       "A section change distance of span \"Span 1\" lies outside the span: it is 35.000 m, the span is "
-       "30.000 m long."},
+       "Section change distance is outside the span bounds: span \"Span 1\" has 35.000 m at entry 2 of its "
+       "SectionDistances."},
       {"property factor zero", [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 0.0); },
        "The property factor FactorIy of section \"Girder\" must be positive; it is 0."},
       {"strength at transfer zero",
@@ -148,6 +152,12 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
       {"column turned past a right angle",
        [](auto& t) { t.bridge_.columns[1]->setRotation(unitConverter.toInternalSymbol(100.0, "deg")); },
        "The rotation (Rotation) of column \"Column 2\" must be between -90 and 90 degrees; it is 100"},
+      {"column turned by a subnormal angle", [](auto& t) { t.bridge_.columns[1]->setRotation(5e-324); },
+       "The rotation (Rotation) of column \"Column 2\" is a subnormal number, nearer 0 than any value of a "
+       "bridge; it is "},
+      {"a column type offset by a subnormal distance",
+       [](auto& t) { t.bridge_.columnType->setOffsets({Point3D(1.0, 5e-324, 0.0)}); },
+       "An offset of column type \""},
       {"bent skewed past a right angle",
        [](auto& t) { t.bridge_.bents[1]->setSkewAngle(unitConverter.toInternalSymbol(-95.0, "deg")); },
        "The skew angle (SkewAngle) of bent \"Bent 3\" must be between -90 and 90 degrees; it is -95"},

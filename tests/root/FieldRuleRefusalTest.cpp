@@ -201,6 +201,16 @@ TEST_F(FieldRuleRefusalTest, AGirderOutlineKeepsTheSectionDialogsRule) {
       {"slabs deeper than the box", withValue(box, "BottomSlabThick", "4.5"),
        "Top + bottom slab too great for box depth", owner + "TopSlabThick ", "TopSlabThick",
        lineOfKey(box, "TopSlabThick")},
+      // Analysed with a torsional constant of none.
+      {"a box without a bottom slab", withValue(box, "BottomSlabThick", "0"),
+       "Bottom slab thickness must be positive", owner + "BottomSlabThick 0.00 in.", "BottomSlabThick",
+       lineOfKey(box, "BottomSlabThick")},
+      {"a box without a left web", withValue(box, "LeftExteriorWebThick", "0"),
+       "Left web thickness must be positive", owner + "LeftExteriorWebThick 0.00 in.", "LeftExteriorWebThick",
+       lineOfKey(box, "LeftExteriorWebThick")},
+      {"interior webs of no thickness", withValue(box, "InteriorWebThickEqual", "0"),
+       "Equal web thickness must be positive", owner + "InteriorWebThickEqual 0.00 in.",
+       "InteriorWebThickEqual", lineOfKey(box, "InteriorWebThickEqual")},
   });
   expectAnalysed(
       {{"the box girder", box},
@@ -379,20 +389,33 @@ TEST_F(FieldRuleRefusalTest, AnAlignmentKeepsTheAlignmentDialogsRules) {
                   {"a vertical curve of no length", withCurves(text, "50", "2000", "0")}});
 }
 
+// The text with the occurrence (from 1) of the list of the key replaced by one of the values, of
+// the type ('R' reals, '@' references); the text as it was when it has no such list.
+std::string withList(const std::string& text, const std::string& key, const std::vector<std::string>& values,
+                     char type = 'R', int occurrence = 1) {
+  std::size_t at = std::string::npos;
+  for (int n = 0; n < occurrence; ++n) {
+    at = text.find("<" + key + " Type='_'", at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) return text;
+  }
+  const std::string close = "</" + key + ">";
+  const std::size_t end = text.find(close, at);
+  if (end == std::string::npos) return text;
+  std::string list = "<" + key + " Type='_' Size='" + std::to_string(values.size()) + "'>\r\n";
+  for (std::size_t i = 0; i < values.size(); ++i)
+    list += "<_" + std::to_string(i + 1) + " Type='" + type + "'> " + values[i] + " </_" +
+            std::to_string(i + 1) + ">\r\n";
+  std::string result = text;
+  result.replace(at, end - at, list);
+  return result;
+}
+
 // A column type's own node and result points, and its section and material changes: a negative
 // distance was printed and left out, a repeated one added a second node at one place.
 TEST_F(FieldRuleRefusalTest, AColumnTypeKeepsItsPagesDistances) {
   const std::string text = test_support::exampleText();
   const auto withNodes = [&text](const std::string& key, const std::vector<std::string>& values) {
-    std::string list = "<" + key + " Type='_' Size='" + std::to_string(values.size()) + "'>\r\n";
-    for (std::size_t i = 0; i < values.size(); ++i)
-      list +=
-          "<_" + std::to_string(i + 1) + " Type='R'> " + values[i] + " </_" + std::to_string(i + 1) + ">\r\n";
-    const std::string empty = "<" + key + " Type='_' Size='0'>\r\n               </" + key + ">";
-    std::string result = text;
-    const std::size_t at = result.find(empty);
-    if (at != std::string::npos) result.replace(at, empty.size(), list + "</" + key + ">");
-    return result;
+    return withList(text, key, values);
   };
   const std::string owner = "column type \"Round pier\" has ";
   const std::string negative = withNodes("NodeDistances", {"0.5", "-0.25"});
@@ -406,6 +429,139 @@ TEST_F(FieldRuleRefusalTest, AColumnTypeKeepsItsPagesDistances) {
        lineOfEntry(repeated, "ResultDistances", 2)},
   });
   expectAnalysed({{"two node points of its own", withNodes("NodeDistances", {"0.25", "0.75"})}});
+}
+
+// A span's own node and result points and its section and material changes: a point off the span,
+// in a rigid zone or given twice was printed and left out of the model, a negative change distance
+// printed and taken as none. Refused in the span dialog's words at the entry's line.
+TEST_F(FieldRuleRefusalTest, ASpanKeepsItsDialogsDistances) {
+  const std::string text = test_support::exampleText();
+  const std::string owner = "span \"Span 1\" has ";
+  const std::string length = "98.4251968503937";
+  const auto sections = [&](const std::string& middle) {
+    return withList(withList(text, "SectionShapes", {"00000005", "00000005", "00000005"}, '@'),
+                    "SectionDistances", {"0", middle, length});
+  };
+  const auto materials = [&](const std::string& middle) {
+    return withList(withList(text, "Materials", {"00000006", "00000006", "00000006"}, '@'),
+                    "MaterialDistances", {"0", middle, length});
+  };
+  const std::string beyond = withList(text, "UserNodeDistances", {"20", "120"});
+  const std::string negative = withList(text, "UserResultDistances", {"-5"});
+  const std::string twice = withList(text, "UserNodeDistances", {"20", "40", "20"});
+  const std::string subnormal = withList(text, "UserResultDistances", {"5e-324"});
+  const std::string rigid =
+      withValue(withList(text, "UserNodeDistances", {"5"}), "RigidDimensionBegin", "10");
+  const std::string resultBeyond = withList(text, "UserResultDistances", {"100"});
+  const std::string sectionBefore = sections("-10");
+  const std::string sectionBeyond = sections("200");
+  const std::string materialBefore = materials("-10");
+  expectRefusedAt({
+      {"a node beyond the span", beyond, "User node distance is outside the span bounds",
+       owner + "120.00 ft at entry 2 of its UserNodeDistances.", "entry 2 of UserNodeDistances",
+       lineOfEntry(beyond, "UserNodeDistances", 2)},
+      {"a result point before the span", negative, "User distance is negative",
+       owner + "-5.00 ft at entry 1 of its UserResultDistances.", "entry 1 of UserResultDistances",
+       lineOfEntry(negative, "UserResultDistances", 1)},
+      {"a node given twice", twice, "Two user distances are the same",
+       owner + "20.00 ft at entry 3 of its UserNodeDistances.", "entry 3 of UserNodeDistances",
+       lineOfEntry(twice, "UserNodeDistances", 3)},
+      {"a subnormal result point", subnormal,
+       "User distance is a subnormal number, nearer 0 than any value of a bridge",
+       owner + "4.94066e-324 ft at entry 1 of its UserResultDistances.", "entry 1 of UserResultDistances",
+       lineOfEntry(subnormal, "UserResultDistances", 1)},
+      {"a node in the rigid zone", rigid, "User node is outside the flexible part of the span",
+       owner + "5.00 ft at entry 1 of its UserNodeDistances.", "entry 1 of UserNodeDistances",
+       lineOfEntry(rigid, "UserNodeDistances", 1)},
+      {"a result point a little beyond the span", resultBeyond,
+       "User result distance is outside the span bounds",
+       owner + "100.00 ft at entry 1 of its UserResultDistances.", "entry 1 of UserResultDistances",
+       lineOfEntry(resultBeyond, "UserResultDistances", 1)},
+      {"a section change before the span", sectionBefore, "Section change distance is negative",
+       owner + "-10.00 ft at entry 2 of its SectionDistances.", "entry 2 of SectionDistances",
+       lineOfEntry(sectionBefore, "SectionDistances", 2)},
+      {"a section change beyond the span", sectionBeyond,
+       "Section change distance is outside the span bounds",
+       owner + "200.00 ft at entry 2 of its SectionDistances.", "entry 2 of SectionDistances",
+       lineOfEntry(sectionBeyond, "SectionDistances", 2)},
+      {"a material change before the span", materialBefore, "Material change distance is negative",
+       owner + "-10.00 ft at entry 2 of its MaterialDistances.", "entry 2 of MaterialDistances",
+       lineOfEntry(materialBefore, "MaterialDistances", 2)},
+  });
+  expectRefused(
+      {{"a subnormal rigid zone", withValue(text, "RigidDimensionEnd", "5e-324"),
+        "The rigid zone (RigidDimensionEnd) of span \"Span 1\" is a subnormal number, nearer 0 than "
+        "any value of a bridge; it is 4.94066e-324 ft. See RigidDimensionEnd at line " +
+            std::to_string(lineOfKey(text, "RigidDimensionEnd")) + "."}});
+  expectAnalysed(
+      {{"nodes and a result point of the span's own",
+        withList(withList(text, "UserNodeDistances", {"20", "40"}), "UserResultDistances", {"50"})},
+       {"a node at the span's end", withList(text, "UserNodeDistances", {length})},
+       {"a section change within the span", sections("50")}});
+}
+
+// A section given by its properties (a torsion constant of none, a centroid past the section's side)
+// and an octagon's or hexagon's corners were analysed where their dialogs refuse them; a subnormal
+// size of a girder's part passed where 0 would be refused.
+TEST_F(FieldRuleRefusalTest, ASectionKeepsItsDialogsRules) {
+  const std::string text = test_support::exampleText();
+  const std::string rectangle = "<_1 Type='O' ID='00000005' ClassName='Rectangle'>";
+  const auto replaced = [&text, &rectangle](const std::string& kind, const std::string& fields) {
+    const std::size_t at = text.find(rectangle);
+    const std::size_t end = text.find("</_1>", at);
+    std::string result = text;
+    result.replace(at, end - at,
+                   "<_1 Type='O' ID='00000005' ClassName='" + kind +
+                       "'>\r\n<Name Type='S'> \"Girder\" </Name>\r\n" +
+                       "<FactorA Type='R'> 1 </FactorA>\r\n<FactorIx Type='R'> 1 </FactorIx>\r\n"
+                       "<FactorIy Type='R'> 1 </FactorIy>\r\n<FactorT Type='R'> 1 </FactorT>\r\n" +
+                       fields);
+    return result;
+  };
+  const auto real = [](const char* key, const std::string& value) {
+    return std::string("<") + key + " Type='R'> " + value + " </" + key + ">\r\n";
+  };
+  const auto given = [&](const std::string& torsion, const std::string& top,
+                         const std::string& wiggles = "0.05") {
+    return replaced("ArbitraryShape", real("Area", "40") + real("Ixx", "100") + real("Iyy", "2000") +
+                                          real("Torsion", torsion) + real("CG2left", "10") +
+                                          real("CG2right", "10") + real("CG2top", top) +
+                                          real("CG2bottom", "3") +
+                                          "<DisplayShape Type='B'> false </DisplayShape>\r\n"
+                                          "<NumberOfWiggles Type='I'> 4 </NumberOfWiggles>\r\n" +
+                                          real("WiggleSize", wiggles));
+  };
+  const auto octagon = [&](const std::string& filletWidth, const std::string& filletDepth) {
+    return replaced("Octagon", real("Width", "20") + real("Depth", "6") + real("FilletWidth", filletWidth) +
+                                   real("FilletDepth", filletDepth));
+  };
+  const std::string noTorsion = given("0", "3");
+  const std::string noTop = given("300", "-1");
+  const std::string oneFillet = octagon("1", "0");
+  const std::string box = withBoxGirder(text);
+  const std::string owner = "section \"Girder\" has ";
+  expectRefusedAt({
+      {"a given section of no torsion", noTorsion, "Torsion must be positive", owner + "Torsion 0.00 ft4.",
+       "Torsion", lineOfKey(noTorsion, "Torsion")},
+      {"a centroid above the section's top", noTop, "CG top dimension is negative",
+       owner + "CG2top -12.00 in.", "CG2top", lineOfKey(noTop, "CG2top")},
+      {"an octagon cut at one face only", oneFillet, "Both fillets must be positive or both must be 0",
+       owner + "FilletWidth 12.00 in and FilletDepth 0.00 in.", "FilletWidth",
+       lineOfKey(oneFillet, "FilletWidth")},
+  });
+  const std::string slant = withValue(box, "LeftSlantDimension", "5e-324");
+  const std::string wiggles = given("300", "3", "5e-324");
+  expectRefused({
+      {"subnormal wiggles", wiggles,
+       "The size WiggleSize of section \"Girder\" is a subnormal number, nearer 0 than any value of a bridge; "
+       "it is 4.94066e-324. See WiggleSize at line " +
+           std::to_string(lineOfKey(wiggles, "WiggleSize")) + "."},
+      {"a subnormal slant", slant,
+       "Left web slant dimension is a subnormal number, nearer 0 than any value of a bridge: section "
+       "\"Girder\" has LeftSlantDimension 5.92879e-323 in. See LeftSlantDimension at line " +
+           std::to_string(lineOfKey(slant, "LeftSlantDimension")) + "."},
+  });
+  expectAnalysed({{"a given section", given("300", "3")}, {"an octagon", octagon("1", "1")}});
 }
 
 // Counts read from a document out of their range name their key, their range and their line.
