@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/TextUtils.h"
+#include "model/FieldRules.h"
 #include "sections/ArbitraryShape.h"
 #include "sections/SolidShapes.h"
 #include "sheets/ValueFields.h"
@@ -38,13 +39,9 @@ std::string ArbitraryShapeEditor::buildShape(BaseShape& shape) const {
     v[i] = unitConverter.parseValue(liveTexts[i + 1], propertyKey(i));
     if (unitConverter.hasError()) return unitConverter.getError();
   }
-  if (v[0] <= 0.0) return "Area must be positive";
-  if (v[1] <= 0.0) return "Ixx must be positive";
-  if (v[2] <= 0.0) return "Iyy must be positive";
-  if (v[3] <= 0.0) return "Torsion must be positive";
-  const char* const sides[4] = {"left", "right", "top", "bottom"};
-  for (std::size_t i = 0; i < 4; ++i)
-    if (v[i + 4] < 0.0) return std::string("CG ") + sides[i] + " dimension is negative";
+  // The rule a document's given section is checked by, in the same words.
+  if (const field_rules::Refusal refusal = field_rules::givenProperties(toProperties(v)); !refusal.empty())
+    return refusal.words;
   std::size_t consumed = 0;
   const double wiggles = readLeadingNumber(liveWiggles, true, consumed);
   if (consumed < liveWiggles.size()) return "Unknown character in number of wiggles";

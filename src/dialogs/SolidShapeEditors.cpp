@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/TextUtils.h"
+#include "model/FieldRules.h"
 #include "sections/SolidShapes.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
@@ -249,11 +250,9 @@ std::string OctagonShapeEditor::checkDimension(int index, const std::vector<doub
 std::string OctagonShapeEditor::checkLive(const std::vector<double>& v, long) const {
   if (v[0] <= 0.0) return "Width must be positive";
   if (v[1] <= 0.0) return "Depth must be positive";
-  if (v[2] < 0.0) return "Fillet (width face) is negative";
-  if (v[3] < 0.0) return "Fillet (depth face) is negative";
-  if (v[2] > v[0] / 2.0) return "Fillet must be less than half the width";
-  if (v[3] > v[1] / 2.0) return "Fillet must be less than half the depth";
-  if ((v[2] > 0.0 && v[3] <= 0.0) || (v[3] > 0.0 && v[2] <= 0.0)) return kBothFillets;
+  // The fillets' rule a document's octagon is checked by, in the same words.
+  if (const field_rules::Refusal refusal = field_rules::octagonFillets(v[0], v[1], v[2], v[3]); !refusal.empty())
+    return refusal.words;
   return "OK";
 }
 
@@ -285,8 +284,11 @@ std::string HexagonShapeEditor::checkDimension(int index, const std::vector<doub
 }
 
 std::string HexagonShapeEditor::checkLive(const std::vector<double>& v, long) const {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 2; ++i)
     if (std::string problem = checkDimension(i, v); problem != "OK") return problem;
+  // The projection's rule a document's hexagon is checked by, in the same words.
+  if (const field_rules::Refusal refusal = field_rules::hexagonProjection(v[0], v[2]); !refusal.empty())
+    return refusal.words;
   return "OK";
 }
 

@@ -12,6 +12,7 @@
 #include "loads/LoadMembers.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
+#include "model/FieldRules.h"
 #include "model/Span.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ConcreteMaterial.h"
@@ -220,12 +221,17 @@ std::string SpansEditor::buildSpan(Span& target) const {
   const double B = values.rigidBegin;
   const double E = values.rigidEnd;
   const double F = L - E;
-  for (std::size_t i = 1; i + 1 < values.sectionDistances.size(); ++i)
-    if (outside(values.sectionDistances[i], 0.0, L))
-      return "Section change distance is outside the span bounds";
-  for (std::size_t i = 1; i + 1 < values.materialDistances.size(); ++i)
-    if (outside(values.materialDistances[i], 0.0, L))
-      return "Material change distance is outside the span bounds";
+  // The rules a document's span is checked by, in the same words.
+  if (const field_rules::EntryRefusal refusal =
+          field_rules::spanChanges(values.sectionDistances, "SectionDistances", L,
+                                   "Section change distance is outside the span bounds");
+      !refusal.empty())
+    return refusal.words;
+  if (const field_rules::EntryRefusal refusal =
+          field_rules::spanChanges(values.materialDistances, "MaterialDistances", L,
+                                   "Material change distance is outside the span bounds");
+      !refusal.empty())
+    return refusal.words;
   if (!(B + E < L)) return "Effective dimensions add to more than the span length - check geometry tab";
   const double h1 = values.hinges[0].distance;
   const double h2 = values.hinges[1].distance;
@@ -238,14 +244,10 @@ std::string SpansEditor::buildSpan(Span& target) const {
     if (outside(h2, B, F)) return "Hinge 2 is outside the flexible part of the span";
     if (h1 > h2) return "Hinge 1 distance is greater than hinge 2 distance";
   }
-  for (double d : values.userResults) {
-    if (outside(d, 0.0, L)) return "User result distance is outside the span bounds";
-    if (outside(d, B, F)) return "User result is outside the flexible part of the span";
-  }
-  for (double d : values.userNodes) {
-    if (outside(d, 0.0, L)) return "User node distance is outside the span bounds";
-    if (outside(d, B, F)) return "User node is outside the flexible part of the span";
-  }
+  for (const auto& [points, key] : {std::pair{&values.userResults, "UserResultDistances"},
+                                     std::pair{&values.userNodes, "UserNodeDistances"}})
+    if (const field_rules::EntryRefusal refusal = field_rules::spanPoints(*points, key, L, B, E); !refusal.empty())
+      return refusal.words;
   target.setName(label);
   target.setLength(length);
   applySpanValues(values, target);
