@@ -19,8 +19,8 @@
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
 #include "graphs/InfluenceNoise.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/LiveSearchInputs.h"
+#include "loads/LiveSearchModes.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
@@ -485,7 +485,7 @@ void MovingTruckView::placeAtPosition(std::vector<double>& axles, std::vector<in
   double response = 0.0;
   for (std::size_t i = 0; i < axles.size(); ++i) {
     const double ordinate = moving_truck_view::ordinateAt(lineX_, lineY_, axles[i], desiredEffect_ == 'N');
-    const bool counted = InfluenceLoaderEngine::hasSign(ordinate, mode);
+    const bool counted = live_search::hasSign(ordinate, mode);
     marks[i] = counted ? 1 : 0;
     if (counted && i < weights.size()) response += weights[i] * ordinate;
   }

@@ -370,12 +370,12 @@ void InfluenceLoaderEngine::swapWeighting(Weighting& w) {
 
 namespace {
 
-// The line with only the sign sought (Mode 0 positive, 1 negative): ordinates of the other sign
-// dropped and a zero put where the line crosses.
-template <int Mode>
+// The line with only the sign sought (a sign part: the positive or the negative): ordinates of the
+// other sign dropped and a zero put where the line crosses.
+template <live_search::LineMode Mode>
 void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions, std::size_t count,
                  std::vector<double>& X, std::vector<double>& Y) {
-  const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
+  const auto hasSign = [](double v) { return live_search::hasSign(v, Mode); };
   const std::size_t n = positions.size();
   if (n == 0) {
     X.clear();
@@ -443,8 +443,8 @@ bool InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   }
   std::vector<double>& X = current_.positions;
   std::vector<double>& Y = current_.ordinates;
-  if (lineMode == live_search::LineMode::positivePart) extractSign<0>(ordinates, positions, records, X, Y);
-  if (lineMode == live_search::LineMode::negativePart) extractSign<1>(ordinates, positions, records, X, Y);
+  if (lineMode == live_search::LineMode::positivePart) extractSign<live_search::LineMode::positivePart>(ordinates, positions, records, X, Y);
+  if (lineMode == live_search::LineMode::negativePart) extractSign<live_search::LineMode::negativePart>(ordinates, positions, records, X, Y);
   return X.size() >= 2;
 }
 

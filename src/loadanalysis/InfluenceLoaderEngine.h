@@ -117,23 +117,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // ---- The pieces of the search, open to the moving-truck view and to tests.
   live_search::LineMode getLineMode() const { return lineMode_; }
   live_search::Sense getExtremeSense() const { return extremeSense_; }
-  // Whether the value has the sign of the line mode (the whole line: always).
-  static bool hasSign(double value, live_search::LineMode lineMode) {
-    return hasSign(value, static_cast<int>(lineMode));
-  }
-  // The same for a line mode held as its number (unknown modes: never).
-  static bool hasSign(double value, int lineMode) {
-    switch (lineMode) {
-      case 0:
-        return value > 0.0;
-      case 1:
-        return value < 0.0;
-      case 2:
-        return true;
-      default:
-        return false;
-    }
-  }
   // The weighted ordinate of the selected line at x, 0.0 off the line or without the sign
   // sought; searchStart is the located index before and after (negative: from the start).
   double ordinateAt(double x, int& searchStart, int& counted) const;
@@ -441,7 +424,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
   // puts an axle on a station, those within the lead tolerance of each other taken as one.
   void sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
-  template <int Mode, bool Close, bool Limited>
+  template <live_search::LineMode Mode, bool Close, bool Limited>
   void sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
   std::vector<AxleCursor> sweepCursors_;
   // A stretch still to search, with its bound and its number of candidates. Ordered fully: the

@@ -83,7 +83,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
       value = current_.reads.nodes[i].weighted + (x - selectedX()[i]) * current_.reads.nodes[i].slope;
     }
   }
-  counted = hasSign(value, lineMode_) ? 1 : 0;
+  counted = live_search::hasSign(value, lineMode_) ? 1 : 0;
   return counted ? value : 0.0;
 }
 

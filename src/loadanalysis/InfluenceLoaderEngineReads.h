@@ -65,6 +65,6 @@ inline constexpr int kNearbyScan = 8;
   if (!readIndexed(current_.reads.nodes.data(), static_cast<int>(current_.reads.nodes.size()) - 1, x,
                    searchStart, value))
     return ordinateAt(x, searchStart, counted);
-  counted = hasSign(value, lineMode_);
+  counted = live_search::hasSign(value, lineMode_);
   return counted ? value : 0.0;
 }

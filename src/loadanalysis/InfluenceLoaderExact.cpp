@@ -12,9 +12,14 @@
 #include <numeric>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/LineModeReads.h"
 #include "spec/LongTruck.h"
 
 namespace loader_exact {
+
+using line_mode_reads::signedRead;
+using line_mode_reads::withMode;
+using live_search::LineMode;
 
 // A stretch with at most this many node candidates is swept whole.
 constexpr std::size_t kSweptCandidates = 160;
@@ -49,22 +54,6 @@ inline bool oneStation(double a, double b) {
   const double d = b - a;
   const double m = std::max(std::fabs(a), std::fabs(b));
   return d == 0.0 || d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
-}
-
-// A read with the sign sought: the part of the line the mode counts.
-template <int Mode>
-[[gnu::always_inline]] inline double signedRead(double v) {
-  if constexpr (Mode == 0) {
-    return v > 0.0 ? v : 0.0;
-  } else if constexpr (Mode == 1) {
-    return v < 0.0 ? v : 0.0;
-  } else if constexpr (Mode == 2) {
-    return v;
-  } else {
-    // A mode that counts no sign reads nothing.
-    (void)v;
-    return 0.0;
-  }
 }
 
 // The score of swept knots at lead x from both sides: a knot's own where x stands within the
@@ -102,30 +91,14 @@ using loader_exact::kInfinity;
 
 namespace loader_exact {
 
-// f.operator()<Mode>() for a line mode known only when the line is read: 0 positive part, 1
-// negative part, 2 whole line, 3 a mode that counts no sign.
-template <class F>
-[[gnu::always_inline]] inline decltype(auto) withMode(live_search::LineMode mode, F&& f) {
-  switch (mode) {
-    case live_search::LineMode::positivePart:
-      return f.template operator()<0>();
-    case live_search::LineMode::negativePart:
-      return f.template operator()<1>();
-    case live_search::LineMode::wholeLine:
-      return f.template operator()<2>();
-    default:
-      return f.template operator()<3>();
-  }
-}
-
 // signedRead for a mode known only when the line is read.
 inline double signedReadIn(live_search::LineMode mode, double v) {
-  return withMode(mode, [&]<int Mode>() { return signedRead<Mode>(v); });
+  return withMode(mode, [&]<LineMode Mode>() { return signedRead<Mode>(v); });
 }
 
 // The steepest rise (up) and fall (down) of the read with the sign sought along the interval
 // after node i of n: none (up -infinity, down +infinity) within a station or past the last node.
-template <int Mode, class NodeRecord>
+template <LineMode Mode, class NodeRecord>
 [[gnu::always_inline]] inline void intervalSlopes(const NodeRecord* nodes, std::size_t i, std::size_t n,
                                                   const std::uint32_t* lastOf, double& up, double& down) {
   up = -kInfinity;
@@ -164,7 +137,7 @@ inline void fillLevels(double* high, double* low, std::size_t blocks, int levels
 // least raw read and slope of the read with the sign sought of each block and of each run of kSub
 // nodes in it; then the steps at the stations. Entries of the upper levels that no range reaches
 // are left as they are. Each figure takes its nodes in their order along the line.
-template <int Mode, class NodeRecord, class Table>
+template <LineMode Mode, class NodeRecord, class Table>
 void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   constexpr std::size_t kBlock = Table::kBlock;
   constexpr std::size_t kSub = Table::kSub;
@@ -406,7 +379,8 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.subSlopeHigh.resize(runs);
   t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
-  loader_exact::withMode(lineMode_, [&]<int Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
+  line_mode_reads::withMode(
+      lineMode_, [&]<live_search::LineMode Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
   loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
   loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
   t.valid = true;
@@ -472,7 +446,7 @@ template <class Table, class Node>
 
 // RangeTable::slopes for the sign sought fixed: the slopes of the intervals after the nodes, each
 // read as intervalSlopes reads it (none after the last node, none within a station).
-template <int Mode, class NodeRecord, class Table>
+template <LineMode Mode, class NodeRecord, class Table>
 void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& mostOut,
                  double& leastOut) {
   // Kept in locals while the nodes are read, written through the references once.
@@ -507,8 +481,8 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
 template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
                                                double& least) const {
-  loader_exact::withMode(
-      mode, [&]<int Mode>() { loader_exact::tableSlopes<Mode>(*this, nodes, lo, hi, most, least); });
+  line_mode_reads::withMode(
+      mode, [&]<live_search::LineMode Mode>() { loader_exact::tableSlopes<Mode>(*this, nodes, lo, hi, most, least); });
 }
 
 namespace loader_exact {
@@ -621,7 +595,7 @@ double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, i
   rawSides(lead, offset, reads, limit, floor);
   const double v = after ? reads.after : reads.before;
   counted = 0;
-  if (!(after ? reads.onAfter : reads.onBefore) || !hasSign(v, lineMode_)) return 0.0;
+  if (!(after ? reads.onAfter : reads.onBefore) || !live_search::hasSign(v, lineMode_)) return 0.0;
   counted = 1;
   return v;
 }
@@ -629,8 +603,8 @@ double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, i
 void InfluenceLoaderEngine::readSides(double lead, double offset, double& before, double& after) const {
   SideReads reads;
   rawSides(lead, offset, reads);
-  before = hasSign(reads.before, lineMode_) ? reads.before : 0.0;
-  after = hasSign(reads.after, lineMode_) ? reads.after : 0.0;
+  before = live_search::hasSign(reads.before, lineMode_) ? reads.before : 0.0;
+  after = live_search::hasSign(reads.after, lineMode_) ? reads.after : 0.0;
 }
 
 double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
@@ -767,7 +741,7 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
     double falls = fallsToPast - fallsToFirst;
     if (b >= X[n - 1] - gap) {
       const double last = current_.reads.nodes[n - 1].weighted;
-      const double signedLast = hasSign(last, lineMode_) ? last : 0.0;
+      const double signedLast = live_search::hasSign(last, lineMode_) ? last : 0.0;
       rises += std::max(-signedLast, 0.0);
       falls += std::max(signedLast, 0.0);
     }
@@ -881,26 +855,17 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   // close), and whether a support limits the set (exclusive spans), so that a read is plain code.
   const bool close = !current_.reads.range.tols.empty();
   const bool limited = leadLimit_ != kInfinity || trailFloor_ != -kInfinity;
-  const auto as = [&]<int Mode>() {
+  const auto as = [&]<live_search::LineMode Mode>() {
     if (close)
       return limited ? sweepSetAs<Mode, true, true>(set, from, to, knots)
                      : sweepSetAs<Mode, true, false>(set, from, to, knots);
     return limited ? sweepSetAs<Mode, false, true>(set, from, to, knots)
                    : sweepSetAs<Mode, false, false>(set, from, to, knots);
   };
-  switch (lineMode_) {
-    case live_search::LineMode::positivePart:
-      return as.template operator()<0>();
-    case live_search::LineMode::negativePart:
-      return as.template operator()<1>();
-    case live_search::LineMode::wholeLine:
-      return as.template operator()<2>();
-    default:
-      return as.template operator()<3>();
-  }
+  line_mode_reads::withMode(lineMode_, as);
 }
 
-template <int Mode, bool Close, bool Limited>
+template <live_search::LineMode Mode, bool Close, bool Limited>
 void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
@@ -953,9 +918,9 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     const double w = weights[j];
     const Node& node = nodes[c.last];
     c.stay = Limited && j + 1 == m && node.x < floor ? -kInfinity : node.x - offset + tolAt(c.last);
-    c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
+    c.onBefore = c.first > 0 ? w * line_mode_reads::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
-    c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
+    c.onAfter = c.between ? w * line_mode_reads::signedRead<Mode>(node.weighted) : 0.0;
     c.x = node.x;
     c.weighted = node.weighted;
     c.slope = node.slope;
@@ -1020,7 +985,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
         before += c.onBefore;
         after += c.onAfter;
       } else if (c.between) {
-        const double v = weights[j] * loader_exact::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
+        const double v = weights[j] * line_mode_reads::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
         before += v;
         after += v;
       }

@@ -109,7 +109,7 @@ class SteppedTruckWalk {
   // ---- What the walk reads of the engine's selection.
   const Weighting& reads() const { return line_.reads(); }
   const std::vector<double>& selectedX() const { return line_.selectedX(); }
-  int lineMode() const { return static_cast<int>(line_.lineMode()); }
+  live_search::LineMode lineMode() const { return line_.lineMode(); }
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return line_.isBetter(a, b); }
   // Whether b, between a and c, is a peak for the extreme sense: at least as good as the better
@@ -123,26 +123,27 @@ class SteppedTruckWalk {
   // ---- Placing a set
   // The set with its lead axle at x, its value only.
   Placement place(AxleGroup& group, double x) const;
-  template <int Mode>
+  template <live_search::LineMode Mode>
   Placement placeInMode(AxleGroup& group, double x) const;
   // placeInMode over the read index, for sets of Count axles (0: any number).
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   Placement placeIndexed(AxleGroup& group, double x) const;
   // The reads of a walk or a refinement, fixed for every placement it makes: the line mode and
-  // the set's axle count (0: any number) over the read index. kAnyReading leaves the choice to
-  // place at every placement: lines without the index, modes without a sign.
-  static constexpr int kAnyReading = 99;
-  template <int Mode, int Count>
+  // the set's axle count (0: any number) over the read index. kAnyReading, a mode of no part of
+  // the line, leaves the choice to place at every placement: lines without the index, modes
+  // without a sign.
+  static constexpr live_search::LineMode kAnyReading = static_cast<live_search::LineMode>(99);
+  template <live_search::LineMode Mode, int Count>
   struct Reading {
-    static constexpr int mode = Mode;
+    static constexpr live_search::LineMode mode = Mode;
     static constexpr int count = Count;
   };
   // run(Reading) for the selected line and a set of this many axles.
   template <class Run>
   decltype(auto) withReading(std::size_t axles, Run&& run) const;
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   Placement placeAs(AxleGroup& group, double x) const;
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   Placement placeWalkingAs(AxleGroup& group, double x, std::size_t& run) const;
   // place for a single axle on node g of the selected line.
   Placement placeOnNode(AxleGroup& group, std::size_t g) const;
@@ -158,9 +159,9 @@ class SteppedTruckWalk {
   // ---- The walk of one set
   // The coarse walk of a set with its refinements, into list, for the line
   // mode and sets of Count axles over the read index (0: any number).
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   void walkCoarse(AxleGroup& group, double step, PlacementList& list);
-  template <int Mode>
+  template <live_search::LineMode Mode>
   void walkCoarseInMode(AxleGroup& group, double step, PlacementList& list);
   // The coarse walk of one set with its refinements, into list. A single axle walks the nodes
   // where onNodes asks (and evenly across gaps wider than the step): it then traces the line
@@ -179,7 +180,7 @@ class SteppedTruckWalk {
     return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeak(list, group) : -1;
   }
   // refinePeak for a walk whose reads are fixed.
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refinePeakAs(const PlacementList& list, AxleGroup& group) {
     const std::size_t n = list.size();
     if (n < 3) return -1;
@@ -188,15 +189,15 @@ class SteppedTruckWalk {
                : -1;
   }
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refineAtPeakAs(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
   // Each axle on the jump nodes within its stretch of the bracket and on the nodes next to the
   // stretch's ends; whether a better placement went into nodeBest_.
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
   int insertionIndex(const PlacementList& list, double lead) const;
 
@@ -214,7 +215,7 @@ class SteppedTruckWalk {
   // into mergedFront_ with the rear set trailing each at dMin into trailing_, then both sets on
   // by the step until the front set stands past xEnd. x1 and x2 stand where the last pair stands.
   void advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   void advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
   void placeExclusiveSpans();
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
