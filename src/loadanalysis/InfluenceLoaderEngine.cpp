@@ -109,7 +109,8 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
     kept.valid = false;
     kept.forgetResponsesOnLines();
   }
-  if (walk_) walk_->forgetLines();
+  // Nothing read from the lines before may be taken for what they read now.
+  ++linesGeneration_;
 }
 
 void InfluenceLoaderEngine::clearInfluenceLines() {

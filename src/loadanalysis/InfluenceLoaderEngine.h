@@ -846,6 +846,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   static constexpr std::size_t kKeptSelections = 2;
   std::vector<Selection> selections_;
   std::uint64_t selectionUses_ = 0;
+  // Counts the changes of the lines (forgetSelections): what was read from lines of another count
+  // was read from other lines.
+  std::uint64_t linesGeneration_ = 0;
   live_search::LineMode lineMode_ = live_search::LineMode::positivePart;
   live_search::Sense extremeSense_ = live_search::Sense::greatest;
 
@@ -877,6 +880,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
     // The selection: whether one is made, its component and line mode, and the sense sought.
     bool selectionValid() const { return engine_.current_.valid; }
+    // Which lines the selection stands on: the count changes whenever they do.
+    std::uint64_t linesGeneration() const { return engine_.linesGeneration_; }
     int selectionComponent() const { return engine_.current_.component; }
     live_search::LineMode selectionMode() const { return engine_.current_.mode; }
     live_search::LineMode lineMode() const { return engine_.getLineMode(); }

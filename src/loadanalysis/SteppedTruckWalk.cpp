@@ -331,8 +331,8 @@ const SteppedTruckWalk::CoarseValues* SteppedTruckWalk::keptCoarseValues(const A
                                                                          double step) const {
   if (reads().weightsMasked) return nullptr;
   for (const CoarseValues& kept : keptValues_)
-    if (kept.valid && kept.component == line_.selectionComponent() && kept.step == step &&
-        kept.weights == group.weights && kept.offsets == group.offsets)
+    if (kept.valid && kept.lines == line_.linesGeneration() && kept.component == line_.selectionComponent() &&
+        kept.step == step && kept.weights == group.weights && kept.offsets == group.offsets)
       return &kept;
   return nullptr;
 }
@@ -348,14 +348,16 @@ SteppedTruckWalk::CoarseValues* SteppedTruckWalk::coarseValuesToKeep(const AxleG
   for (std::size_t i = 0; i + 1 < n; ++i)
     if (reads().nodes[i].x == reads().nodes[i + 1].x) return nullptr;
   CoarseValues* into = nullptr;
+  // Values read on other lines are never replayed: their place is free.
   for (CoarseValues& kept : keptValues_)
-    if (!kept.valid) {
+    if (!kept.valid || kept.lines != line_.linesGeneration()) {
       into = &kept;
       break;
     }
   if (into == nullptr && keptValues_.size() < kKept) into = &keptValues_.emplace_back();
   if (into == nullptr) into = &keptValues_[nextCoarseValues_++ % kKept];
   into->valid = false;
+  into->lines = line_.linesGeneration();
   into->component = line_.selectionComponent();
   into->step = step;
   into->weights = group.weights;

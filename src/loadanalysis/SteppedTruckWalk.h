@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
@@ -45,18 +46,16 @@ class SteppedTruckWalk {
   // The placements of the whole truck driven one way. The engine has set the truck's weights,
   // read its groups for that direction (readGroups) and made the jump nodes of its reads.
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step);
-  // The engine's lines change or go: nothing of the walks on them may be replayed.
-  void forgetLines() {
-    for (CoarseValues& kept : keptValues_) kept.valid = false;
-  }
 
  private:
   // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
   // the same line in the other sense: the values are the same function of the lead's position
   // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
-  // that no read depends on where its search started; forgotten when the lines change.
+  // that no read depends on where its search started; and only for the lines they were read on
+  // (the generation of the engine's lines then), so that none is replayed on other lines.
   struct CoarseValues {
     bool valid = false;
+    std::uint64_t lines = 0;
     int component = 0;
     double step = 0.0;
     std::vector<double> weights;
