@@ -358,6 +358,9 @@ void MovingTruckView::computeResponses() {
   influenceX_ = engine->getSelectedPositions();
   influenceY_ = engine->getSelectedOrdinates();
   engine->setSupportPositions(live_search::supportStations(app->getBridgeModel()));
+  // The truck sees the line as an envelope entry's truck does: the low boy only near interior
+  // supports. The reach holds for the searches below too.
+  engine->setInteriorSupportReach(live_search::interiorSupportReach(*truck_));
   responses_ = engine->placeTruck(*truck_, directionFlag_ == 'F', truckStep_);
   factorsY_ = engine->getSelectedWeights();
   lineX_ = influenceX_;

@@ -707,19 +707,18 @@ void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, dou
   cellStarts.resize(cells + 1);
 }
 
-void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
+void InfluenceLoaderEngine::setInteriorSupportReach(double halfWidth) {
+  interiorSupportReach_ = halfWidth;
+}
+
+void InfluenceLoaderEngine::maskNearInteriorSupports() {
   // The truck's search or walk follows: it reads what its weights make.
-  if (truck.getName() != kLowBoyName) {
+  const double halfWidth = interiorSupportReach_;
+  if (std::isnan(halfWidth)) {
     if (current_.reads.weightsMasked) setFullWeights();
     makeReads();
     return;
   }
-  // The half-width reaches from the support to the last axle of the first set when the second
-  // set stands at its minimum spacing beyond it; a term the truck lacks counts nothing. Summed
-  // from the spacings themselves: the axle positions are sums of spacings, and their difference
-  // may fall a rounding short of the spacing (43.99999999999999 for 44 ft).
-  double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
-  if (truck.getNumAxles(1) >= 2) halfWidth += truck.getAxleSet(1)->axleSpacings().back();
   // The same mask over the same selection and supports is there already.
   if (current_.reads.weightsMasked && halfWidth == current_.reads.maskedHalfWidth) {
     makeReads();

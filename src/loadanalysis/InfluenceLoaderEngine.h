@@ -38,8 +38,6 @@ class SteppedTruckWalk;
 // InfluenceLoaderEngineLanes.cpp.
 class InfluenceLoaderEngine : public InfluenceLoader {
  public:
-  // The only vehicle that sees the line near interior supports alone.
-  static constexpr const char* kLowBoyName = "HL-93 Low Boy";
   // For the stepped walk and the point reads: a position this close to a node stands on it. The
   // exact search decides its stations from the rounding of the coordinates instead.
   static constexpr double kNodeTolerance = 1e-10;
@@ -51,6 +49,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   InfluenceLoaderEngine& operator=(const InfluenceLoaderEngine&) = delete;
 
   void setSupportPositions(const std::vector<double>& positions) override;
+  void setInteriorSupportReach(double halfWidth) override;
   // Clears the lines; the current selection stays to be read (getSelectedPositions...).
   void clearInfluenceLines() override;
   // Clears the lines and the selection with them, copying nothing: for lines that go with the
@@ -123,8 +122,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // One axle set (weights, offsets backwards from its first axle) with its lead axle at x.
   TruckResponse evaluateAxleSet(const std::vector<double>& weights, const std::vector<double>& offsets,
                                 double x, std::vector<int>& searchStarts) const;
-  // Sets the selected weights of the truck (the low-boy mask, or 1.0 everywhere for any other).
-  void maskNearInteriorSupports(const LongTruck& truck);
+  // Sets the selected weights for the truck placed next: 1.0 within the reach handed in of an
+  // interior support and 0.0 elsewhere (the low-boy mask), or 1.0 everywhere without a reach.
+  void maskNearInteriorSupports();
 
  protected:
   // Whether a search that sweeps the rear set of a truck over its leads once sweeps only the
@@ -629,6 +629,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::size_t readLaneOnLines(double load, const LaneResponse& chosen);
 
   std::vector<double> supportPositions_;
+  // The half-width about interior supports the trucks placed next see the line within (NaN: all).
+  double interiorSupportReach_ = std::numeric_limits<double>::quiet_NaN();
   // The lines searched: the engine's own, or the caller's when viewed.
   std::vector<double> storedPositions_;
   std::array<std::vector<double>, 6> storedOrdinates_;

@@ -105,8 +105,8 @@ std::vector<TruckResponse> InfluenceLoaderEngine::placeAxleSet(LongTruck& truck,
 std::vector<TruckResponse> InfluenceLoaderEngine::placeTruck(LongTruck& truck, bool forward, double step) {
   SteppedTruckWalk& walk = steppedWalk();
   walk.checkWalk(truck, step);
-  // Every walk rebuilds the weights, so a truck after a low boy sees the whole line.
-  maskNearInteriorSupports(truck);
+  // Every walk rebuilds the weights, so a truck without a reach after a low boy sees the whole line.
+  maskNearInteriorSupports();
   readGroups(truck, forward);
   if (!current_.reads.jumpsMade) makeJumpNodes();
   return walk.placeTruck(truck, forward, step);

@@ -92,8 +92,8 @@ bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
   best_.factored = false;
   best_.factor = 1.0;
   if (selectedX().empty()) return false;
-  // The low boy sees its mask; any other truck the whole line.
-  maskNearInteriorSupports(truck);
+  // A truck with a reach about interior supports sees its mask; any other the whole line.
+  maskNearInteriorSupports();
   if (!current_.reads.range.valid) buildRangeTable();
   // Forward first; reversed only where its recorded score is strictly higher. Each direction's
   // answer is the first of its placements by recorded score and leads, found whatever order its
@@ -125,7 +125,7 @@ bool InfluenceLoaderEngine::loadTruckBeyond(LongTruck& truck, double bar, TruckR
   if (std::isfinite(bar) && !selectedX().empty()) {
     // A placement's score is its recorded value (or its negative), so a floor at the bar would do;
     // a little below it costs nothing and leaves the bar's own rounding out of the question.
-    maskNearInteriorSupports(truck);
+    maskNearInteriorSupports();
     if (!current_.reads.range.valid) buildRangeTable();
     readGroups(truck, true);
     const double slack = boundSlack(front_) + (twoSets_ ? boundSlack(rear_) : 0.0);
@@ -150,7 +150,7 @@ TruckResponse InfluenceLoaderEngine::loadTruckOneWay(LongTruck& truck, bool forw
   checkTruck(truck);
   TruckResponse found;
   if (selectedX().empty()) return found;
-  maskNearInteriorSupports(truck);
+  maskNearInteriorSupports();
   if (!current_.reads.range.valid) buildRangeTable();
   readGroups(truck, forward);
   const ExactBest best = searchTruck(-std::numeric_limits<double>::infinity(), true);
