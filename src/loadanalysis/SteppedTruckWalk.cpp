@@ -8,8 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
-#include "loadanalysis/InfluenceLoaderEngineReads.h"
+#include "loadanalysis/SelectedLineReads.h"
 #include "loadanalysis/LineModeReads.h"
 
 namespace {

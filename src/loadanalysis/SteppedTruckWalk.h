@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/SelectedLine.h"
+#include "loadanalysis/TruckSets.h"
 #include "spec/TruckResponse.h"
 
 class LongTruck;
@@ -14,10 +15,10 @@ class LongTruck;
 // refined: the placements the moving-truck view shows one after another, paced by the truck step.
 // The extreme of a truck is found exactly by the engine's own search; the walk only shows it.
 //
-// The walk reads the engine's selection as it stands (positions, weighted reads, zero runs and
-// jumps, line mode and sense, support positions) and the axle groups the engine read from the
-// truck, and changes none of it: the engine makes the reads the walk needs before it hands over
-// (placeTruck, placeAxleSet). Its own are the placements and the refinement's working records.
+// The walk reads the selected line as it stands (positions, weighted reads, zero runs and jumps,
+// line mode and sense, support positions) and the truck's sets as read for the direction
+// (TruckSets), and changes none of it: the engine makes the reads the walk needs before it hands
+// over (placeTruck, placeAxleSet). Its own are the placements and the refinement's working records.
 // It never allocates per placement: a placement is its lead-axle position and its value, in lists
 // that keep their capacity from one walk to the next, and the per-axle figures of the few
 // placements handed out are read again then.
@@ -31,8 +32,8 @@ class SteppedTruckWalk {
   // line, or a line or truck that is not finite: the walk would never end.
   static constexpr double kMaxCoarsePlacements = 1.0e6;
 
-  // A walk along the selection of the engine viewed.
-  explicit SteppedTruckWalk(InfluenceLoaderEngine::WalkView line) : line_(line) {}
+  // A walk along the selected line with the truck's sets as read there.
+  SteppedTruckWalk(const SelectedLine& line, const TruckSets& sets) : line_(line), sets_(sets) {}
   SteppedTruckWalk(const SteppedTruckWalk&) = delete;
   SteppedTruckWalk& operator=(const SteppedTruckWalk&) = delete;
 
@@ -44,7 +45,7 @@ class SteppedTruckWalk {
   // line with the weights as they stand. The engine has made the jump nodes of its reads.
   std::vector<TruckResponse> placeAxleSet(const LongTruck& truck, int axleSet, double step);
   // The placements of the whole truck driven one way. The engine has set the truck's weights,
-  // read its groups for that direction (readGroups) and made the jump nodes of its reads.
+  // read its sets for that direction (TruckSets::read) and made the jump nodes of its reads.
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step);
 
  private:
@@ -62,10 +63,9 @@ class SteppedTruckWalk {
     std::vector<double> offsets;
     std::vector<double> values;
   };
-  using AxleGroup = InfluenceLoaderEngine::WalkView::AxleGroup;
-  using Node = InfluenceLoaderEngine::WalkView::Node;
-  using Weighting = InfluenceLoaderEngine::WalkView::Weighting;
-  using ZeroRun = InfluenceLoaderEngine::WalkView::ZeroRun;
+  using Node = SelectedLine::Node;
+  using Weighting = SelectedLine::Weighting;
+  using ZeroRun = SelectedLine::ZeroRun;
 
   // One placement of an axle set: where its lead axle stands and what the set gives there.
   struct Placement {
@@ -105,7 +105,7 @@ class SteppedTruckWalk {
     std::size_t index = 0;
   };
 
-  // ---- What the walk reads of the engine's selection.
+  // ---- What the walk reads of the selected line.
   const Weighting& reads() const { return line_.reads(); }
   const std::vector<double>& selectedX() const { return line_.selectedX(); }
   live_search::LineMode lineMode() const { return line_.lineMode(); }
@@ -224,7 +224,8 @@ class SteppedTruckWalk {
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
-  const InfluenceLoaderEngine::WalkView line_;
+  const SelectedLine& line_;
+  const TruckSets& sets_;
   std::vector<CoarseValues> keptValues_;
   std::size_t nextCoarseValues_ = 0;
 

@@ -759,7 +759,7 @@ TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
     for (const LineMode mode : {LineMode::wholeLine, LineMode::positivePart}) {
       engine.selectLine(kMZ, mode, Sense::greatest);
       engine.loadTruck(axle);
-      const InfluenceLoaderEngine::WalkView view(engine);
+      const SelectedLine& view = engine.selectedLine();
       const auto& reads = view.reads();
       ASSERT_TRUE(reads.range.valid);
       const std::size_t count = view.selectedX().size();
@@ -862,7 +862,7 @@ TEST(SelectedLineTest, RecordsMakeOneStationExactlyWhereOnlyTheirRoundingTellsTh
           engine.addInfluenceLines(line.x, sixLines(line, kMZ));
           engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
           engine.loadTruck(axle);
-          const InfluenceLoaderEngine::WalkView view(engine);
+          const SelectedLine& view = engine.selectedLine();
           const auto& range = view.reads().range;
           ASSERT_EQ(range.firstOf.size(), count);
           for (std::size_t i = 0; i < count; ++i) {
