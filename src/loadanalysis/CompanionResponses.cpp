@@ -1,5 +1,7 @@
 // The responses of a found truck placement or lane loading on the other force components of the
 // point, read where the selected line's lines stand and kept with the selection.
+#include "loadanalysis/CompanionResponses.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "loadanalysis/CompanionResponses.h"
 #include "loadanalysis/SelectedLine.h"
 #include "spec/AxleSet.h"
 #include "spec/LaneLoad.h"
@@ -21,7 +22,8 @@ namespace loader_companions {
 // Whether two lists hold the same figures bit for bit: a zero of the other sign, read again, could
 // round to another zero.
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 bool sameBits(double a, double b) {
@@ -29,7 +31,6 @@ bool sameBits(double a, double b) {
 }
 
 }  // namespace loader_companions
-
 
 namespace loader_companions {
 
@@ -86,7 +87,7 @@ void placedWeights(const LongTruck& truck, bool forward, std::vector<double>& we
 }  // namespace loader_companions
 
 std::size_t CompanionResponses::readTruckOnLines(SelectedLine& selected, const std::vector<double>& weights,
-                                                    const TruckResponse& chosen) {
+                                                 const TruckResponse& chosen) {
   using Kept = ResponsesOnLines::TruckOnLines;
   const std::size_t responses = chosen.axleResponses.size();
   // What the placement is read from, compared and kept bit for bit.
@@ -103,7 +104,8 @@ std::size_t CompanionResponses::readTruckOnLines(SelectedLine& selected, const s
   };
   bool found = false;
   const std::size_t at =
-      loader_companions::keptPlace(selected.responsesOnLines().trucksOnLines, selected.responsesOnLines().truckOnLinesLast, same, keep, found);
+      loader_companions::keptPlace(selected.responsesOnLines().trucksOnLines,
+                                   selected.responsesOnLines().truckOnLinesLast, same, keep, found);
   if (found) return at;
   Kept& kept = selected.responsesOnLines().trucksOnLines[at];
   const std::vector<double>& p = selected.positions();
@@ -133,24 +135,25 @@ std::size_t CompanionResponses::readTruckOnLines(SelectedLine& selected, const s
   return at;
 }
 
-TruckResponse CompanionResponses::truckOnComponent(SelectedLine& selected, int component, const LongTruck& truck,
-                                                  const TruckResponse& chosen) {
+TruckResponse CompanionResponses::truckOnComponent(SelectedLine& selected, int component,
+                                                   const LongTruck& truck, const TruckResponse& chosen) {
   static_assert(ResponsesOnLines::kLines == SelectedLine::kLineCount);
   TruckResponse response(chosen);
   response.value = 0.0;
   for (double& contribution : response.axleResponses) contribution = 0.0;
   const std::vector<double>& p = selected.positions();
-  if (component < 0 || component >= static_cast<int>(SelectedLine::kLineCount) || p.size() < 2) return response;
+  if (component < 0 || component >= static_cast<int>(SelectedLine::kLineCount) || p.size() < 2)
+    return response;
   const std::size_t line = static_cast<std::size_t>(component);
   if (selected.ordinates(line).size() != p.size()) return response;
   // The axles of the first two sets as placed; further sets were never placed.
   loader_companions::placedWeights(truck, chosen.forward, weights_);
-  const ResponsesOnLines::TruckOnLines& kept = selected.responsesOnLines().trucksOnLines[readTruckOnLines(selected, weights_, chosen)];
+  const ResponsesOnLines::TruckOnLines& kept =
+      selected.responsesOnLines().trucksOnLines[readTruckOnLines(selected, weights_, chosen)];
   response.axleResponses = kept.axleResponses[line];
   response.value = kept.values[line];
   return response;
 }
-
 
 namespace loader_companions {
 
@@ -191,7 +194,8 @@ void addAreas(const double* p, const std::array<const double*, 6>& y, std::size_
 
 }  // namespace loader_companions
 
-std::size_t CompanionResponses::readLaneOnLines(SelectedLine& selected, double load, const LaneResponse& chosen) {
+std::size_t CompanionResponses::readLaneOnLines(SelectedLine& selected, double load,
+                                                const LaneResponse& chosen) {
   using Kept = ResponsesOnLines::LaneOnLines;
   constexpr std::size_t kLines = ResponsesOnLines::kLines;
   // What the loading is read from, compared and kept bit for bit.
@@ -261,13 +265,15 @@ std::size_t CompanionResponses::readLaneOnLines(SelectedLine& selected, double l
 }
 
 LaneResponse CompanionResponses::laneOnComponent(SelectedLine& selected, int component, const LaneLoad& lane,
-                                                const LaneResponse& chosen) {
+                                                 const LaneResponse& chosen) {
   LaneResponse response(chosen);
   response.value = 0.0;
   if (component < 0 || component >= static_cast<int>(SelectedLine::kLineCount)) return response;
   const std::size_t line = static_cast<std::size_t>(component);
   const std::vector<double>& p = selected.positions();
   if (selected.ordinates(line).size() != p.size() || p.size() < 2) return response;
-  response.value = selected.responsesOnLines().lanesOnLines[readLaneOnLines(selected, lane.getLaneLoadValue(), chosen)].values[line];
+  response.value = selected.responsesOnLines()
+                       .lanesOnLines[readLaneOnLines(selected, lane.getLaneLoadValue(), chosen)]
+                       .values[line];
   return response;
 }

@@ -62,7 +62,8 @@ class CompanionResponses {
   // The place in the current selection's responses on the lines of the placement chosen of the
   // axles of these weights, or of the loading chosen of a lane of this load: found kept, else read
   // on every line into the place of the other.
-  std::size_t readTruckOnLines(SelectedLine& selected, const std::vector<double>& weights, const TruckResponse& chosen);
+  std::size_t readTruckOnLines(SelectedLine& selected, const std::vector<double>& weights,
+                               const TruckResponse& chosen);
   std::size_t readLaneOnLines(SelectedLine& selected, double load, const LaneResponse& chosen);
   // The weights of the axles as placed, for a response asked on another component (kept for its room).
   std::vector<double> weights_;

@@ -5,13 +5,15 @@
 // stretch of leads only where a bound shows that it cannot hold a better placement; a two-set
 // sweep passes over a vertex's rear reads (or all its vertices, or a middle below a floor) only
 // where the most its sets' knots read, with their rounding, cannot make or tie the best.
+#include "loadanalysis/ExactTruckSearch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
-#include "loadanalysis/ExactTruckSearch.h"
+#include "loadanalysis/ExactTruckSearchReads.h"
 #include "loadanalysis/LineModeReads.h"
 #include "loadanalysis/RangeTableReads.h"
 #include "spec/LongTruck.h"
@@ -38,8 +40,8 @@ constexpr double kNarrowestTolerances = 64.0;
 // stand from that: 0.0 on a knot; between two, the rise from one to the other, within which the
 // record lies (the score is linear there) however the positions of its axles round.
 template <class Knots>
-inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i,
-                        double& before, double& after, double& spread) {
+inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i, double& before,
+                        double& after, double& spread) {
   const std::size_t n = knots.size();
   spread = 0.0;
   while (i < n && knots[i].lead < x - tol) ++i;
@@ -89,77 +91,6 @@ double ExactTruckSearch::rearLimitAt(const ExactSet& rear, double support) const
   return support;
 }
 
-long ExactTruckSearch::lastReached(double lead, double offset, double limit) const {
-  // Decided in lead positions, as the sweep's cursors decide it, each station within its own
-  // tolerance: the position the index finds only starts the look, so that a lead within rounding
-  // of a station never reads another.
-  const std::vector<double>& X = selectedX();
-  const long n = static_cast<long>(X.size());
-  const RangeTable& t = reads().range;
-  long at = static_cast<long>(countNotAfter(lead + offset + 2.0 * t.tol)) - 1;
-  while (at >= 0 && (X[at] - offset > lead + t.tolAt(static_cast<std::size_t>(at)) || X[at] > limit)) --at;
-  while (at + 1 < n && X[at + 1] - offset <= lead + t.tolAt(static_cast<std::size_t>(at + 1)) && X[at + 1] <= limit)
-    ++at;
-  return at;
-}
-
-long ExactTruckSearch::firstReachedWith(long at, double lead, double offset) const {
-  // The stations before at's that the axle reaches within their tolerance of the lead too: the
-  // sweep reads them as one with at's (the lead's rounding tells them apart no better).
-  const std::vector<double>& X = selectedX();
-  const RangeTable& t = reads().range;
-  long first = stationFirst(at);
-  while (first > 0) {
-    const long before = stationFirst(first - 1);
-    if (X[before] - offset < lead - t.tolAt(static_cast<std::size_t>(before))) break;
-    first = before;
-  }
-  return first;
-}
-
-void ExactTruckSearch::rawSides(double lead, double offset, SideReads& reads, double limit,
-                                     double floor) const {
-  const std::vector<double>& X = selectedX();
-  const long n = static_cast<long>(X.size());
-  reads = SideReads();
-  if (n == 0) return;
-  const long at = lastReached(lead, offset, limit);
-  if (at < 0) return;
-  const long first = firstReachedWith(at, lead, offset);
-  const long last = stationLast(at);
-  const Node* nodes = line_->reads().nodes.data();
-  if (lead <= X[last] - offset + line_->reads().range.tolAt(static_cast<std::size_t>(last)) && X[last] >= floor) {
-    // On the station: the side the axle comes from; past an end of the line it reads nothing.
-    if (first != 0) reads = {nodes[first].weighted, reads.after, true, false};
-    if (last != n - 1) {
-      reads.after = nodes[last].weighted;
-      reads.onAfter = true;
-    }
-    return;
-  }
-  if (last == n - 1) return;
-  const double v = nodes[last].weighted + (lead + offset - nodes[last].x) * nodes[last].slope;
-  reads = {v, v, true, true};
-}
-
-double ExactTruckSearch::readSide(double lead, double offset, bool after, int& counted, double limit,
-                                       double floor) const {
-  SideReads reads;
-  rawSides(lead, offset, reads, limit, floor);
-  const double v = after ? reads.after : reads.before;
-  counted = 0;
-  if (!(after ? reads.onAfter : reads.onBefore) || !live_search::hasSign(v, lineMode())) return 0.0;
-  counted = 1;
-  return v;
-}
-
-void ExactTruckSearch::readSides(double lead, double offset, double& before, double& after) const {
-  SideReads reads;
-  rawSides(lead, offset, reads);
-  before = live_search::hasSign(reads.before, lineMode()) ? reads.before : 0.0;
-  after = live_search::hasSign(reads.after, lineMode()) ? reads.after : 0.0;
-}
-
 double ExactTruckSearch::boundSlack(const SelectedLine& line, const AxleGroup& group) {
   double weights = 0.0;
   for (double w : group.weights) weights += std::fabs(w);
@@ -192,7 +123,7 @@ void ExactTruckSearch::prepareExactSet(const AxleGroup& group, ExactSet& set) co
 }
 
 double ExactTruckSearch::scoreBound(const ExactSet& set, double from, double to,
-                                         std::size_t* candidates) const {
+                                    std::size_t* candidates) const {
   const AxleGroup& group = *set.group;
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
@@ -240,7 +171,7 @@ double ExactTruckSearch::scoreBound(const ExactSet& set, double from, double to,
 }
 
 void ExactTruckSearch::linearBound(const ExactSet& set, double from, double to, double& start,
-                                        double& rise) const {
+                                   double& rise) const {
   // Each axle reads at most what it reads at its first position, plus its steepest rise times
   // the way it moves on, plus every step up on the way (and the least for a weight that counts
   // against the score). Positions within the tolerance of a station read the station: they may
@@ -327,7 +258,6 @@ void ExactTruckSearch::mergeInPlace(std::vector<double>& values, std::size_t fir
              values.begin() + static_cast<std::ptrdiff_t>(first), values.end(), merged.begin());
   values.swap(merged);
 }
-
 
 std::vector<ExactTruckSearch::Vertex>& ExactTruckSearch::mergeVertices(
     const LargePageVector<Knot>& front, double lo, double hi, const LargePageVector<Knot>& atMin, double dMin,
@@ -538,7 +468,8 @@ void ExactTruckSearch::sweepSetAs(const ExactSet& set, double from, double to, L
         before += c.onBefore;
         after += c.onAfter;
       } else if (c.between) {
-        const double v = weights[j] * line_mode_reads::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
+        const double v =
+            weights[j] * line_mode_reads::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
         before += v;
         after += v;
       }
@@ -558,8 +489,8 @@ void ExactTruckSearch::sweepSetAs(const ExactSet& set, double from, double to, L
 
 template <class Bound, class Sweep>
 void ExactTruckSearch::searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep,
-                                            double from, double to, double floor, const ExactBest& best,
-                                            double minWidth) {
+                                       double from, double to, double floor, const ExactBest& best,
+                                       double minWidth) {
   // Best first: the stretch of leads with the highest bound is split, or swept when it holds few
   // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
   // swept. Of stretches with equal bounds the one that starts first comes out first (OpenStretch),
@@ -592,8 +523,8 @@ void ExactTruckSearch::searchStretches(std::vector<OpenStretch>& heap, const Bou
 }
 
 ExactTruckSearch::ExactBest ExactTruckSearch::searchSingle(const ExactSet& set, double lo, double hi,
-                                                                     bool loAfterOnly, bool hiBeforeOnly,
-                                                                     double floor) {
+                                                           bool loAfterOnly, bool hiBeforeOnly,
+                                                           double floor) {
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
   LargePageVector<Knot>& knots = singleKnots_;
@@ -652,11 +583,12 @@ ExactTruckSearch::ExactBest ExactTruckSearch::searchTruck(double floor, bool inc
   if (sets().front.empty() || selectedX().empty()) return none;
   prepareExactSet(sets().front, exactFront_);
   ExactBest best;
-  if (lineMode() != live_search::LineMode::positivePart && lineMode() != live_search::LineMode::negativePart &&
-      lineMode() != live_search::LineMode::wholeLine) {
+  if (lineMode() != live_search::LineMode::positivePart &&
+      lineMode() != live_search::LineMode::negativePart && lineMode() != live_search::LineMode::wholeLine) {
     // A mode that counts no sign reads nothing anywhere.
-    best = {true,  0.0,   exactFront_.firstLead, exactFront_.firstLead - sets().front.length - sets().minSpacing,
-            false, false};
+    best = {
+        true,  0.0,  exactFront_.firstLead, exactFront_.firstLead - sets().front.length - sets().minSpacing,
+        false, false};
   } else if (!sets().twoSets || sets().rear.empty()) {
     best = searchSingle(exactFront_, exactFront_.offBefore, exactFront_.offAfter, false, false, floor);
   } else {
@@ -911,11 +843,12 @@ struct ExactTruckSearch::BoundedSpacing {
     const auto& blockBest = exact.wholeRear_.blockBest;
     constexpr std::size_t kMiddleBlock = WholeKnots::kBlock;
     const auto byLead = [](const Knot& k, double x) { return k.lead < x; };
-    const std::size_t first = static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
-    const std::size_t past = static_cast<std::size_t>(
-        std::upper_bound(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(), hi,
-                         [](double x, const Knot& k) { return x < k.lead; }) -
-        all.begin());
+    const std::size_t first =
+        static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
+    const std::size_t past =
+        static_cast<std::size_t>(std::upper_bound(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(),
+                                                  hi, [](double x, const Knot& k) { return x < k.lead; }) -
+                                 all.begin());
     ExactBest middle;
     if (first >= past) return middle;
     std::size_t top = first;
@@ -957,7 +890,8 @@ struct ExactTruckSearch::BoundedSpacing {
     }
     double from = lo - dMax - 32.0 * tol;
     double to = std::min(rear.offAfter, hi - dMin + 32.0 * tol);
-    if (everyLead || !exact.rearSweepsLimited() || !(from > rear.offBefore && to > from && cleanRearStart(from)))
+    if (everyLead || !exact.rearSweepsLimited() ||
+        !(from > rear.offBefore && to > from && cleanRearStart(from)))
       from = rear.offBefore;
     if (everyLead || !exact.rearSweepsLimited() || !(to > from)) to = rear.offAfter;
     rearFrom = from;
@@ -1078,7 +1012,8 @@ struct ExactTruckSearch::BoundedSpacing {
     std::vector<std::size_t>& farBest = exact.window_;
     farBest.resize(far.size());
     for (std::size_t i = far.size(); i-- > 0;)
-      farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
+      farBest[i] =
+          i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
     const SetMost rearMost = mostOf(R, &far, middle);
     // No vertex can make or tie the best where the front set's most cannot.
     if (fallsShort(rearMost, front)) return;
@@ -1275,14 +1210,12 @@ struct ExactTruckSearch::BoundedSpacing {
 };
 
 ExactTruckSearch::ExactBest ExactTruckSearch::searchBoundedSpacing(const ExactSet& front,
-                                                                             const ExactSet& rear,
-                                                                             double floor) {
+                                                                   const ExactSet& rear, double floor) {
   return BoundedSpacing(*this, front, rear, floor).run();
 }
 
 ExactTruckSearch::ExactBest ExactTruckSearch::searchUnlimitedSpacing(const ExactSet& front,
-                                                                               const ExactSet& rear,
-                                                                               double floor) {
+                                                                     const ExactSet& rear, double floor) {
   // The rear set anywhere at least dMin behind the front set, off the line behind it too. The
   // best rear placement up to x1 - dMin reaches the rear set's own best at some lead b: past
   // b + dMin the answer is that best and the front set's best placement beyond. Before it the
@@ -1388,8 +1321,8 @@ ExactTruckSearch::ExactBest ExactTruckSearch::searchUnlimitedSpacing(const Exact
       continue;
     }
     count += candidatesWithin(rear, p.lo - dMin, p.hi - dMin);
-    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowestTolerances * tol && mid > p.lo &&
-        mid < p.hi) {
+    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowestTolerances * tol &&
+        mid > p.lo && mid < p.hi) {
       stack.push_back({mid, p.hi});
       stack.push_back({p.lo, mid});
       continue;
@@ -1400,8 +1333,7 @@ ExactTruckSearch::ExactBest ExactTruckSearch::searchUnlimitedSpacing(const Exact
 }
 
 ExactTruckSearch::ExactBest ExactTruckSearch::searchExclusiveSpans(const ExactSet& front,
-                                                                             const ExactSet& rear,
-                                                                             double floor) {
+                                                                   const ExactSet& rear, double floor) {
   // The sets stand on either side of a support: the rear set's lead axle at or before it (arriving
   // there from before), the front set's last axle at or past it (from after). Before the first
   // support the rear set stands off the line behind the front set, past the last the front set

@@ -53,27 +53,27 @@
 // table, made before it starts (SelectedLine::buildRangeTable); of the truck: the sets as read
 // for the direction (TruckSets).
 //
-  // What one axle set gives is piecewise linear in the position of its lead axle, with a break
-  // wherever some axle stands on a node of the selected line: its extreme is reached with an axle
-  // on a node. Each search below takes the candidates of a stretch of lead positions in order,
-  // and skips a stretch only where a bound on every placement in it (each axle's best read over
-  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer. A
-  // two-set sweep leaves out the reads of a vertex only where what its sets' knots read at most
-  // (and the rounding of reads between them and of the sums) falls short of the best.
-  // Values are compared as scores, the value for the greatest and its negative for the least.
-  //
-  // Reads follow the line exactly: records that only the rounding of their own coordinates tells
-  // apart make one station (decided once per selection into arrays, setStationTolerances), an axle
-  // stands on a station from the lead at which it reaches the station's first record to the lead
-  // at which it leaves its last, each within the station's lead tolerance, every comparison made in
-  // lead positions as the sweep makes it, and where the line jumps
-  // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
-  // side the set arrives from: a value that placements reach or come as near to as one likes.
-  // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
-  // the reads with the sign sought follow from them (the sign part of a read never falls as the
-  // read rises), so nothing is kept node by node but the few steps at stations; what a range
-  // needs of the nodes either side of its whole blocks is read from the runs of kSub nodes the
-  // blocks are cut into, and the nodes beside those from the nodes themselves.
+// What one axle set gives is piecewise linear in the position of its lead axle, with a break
+// wherever some axle stands on a node of the selected line: its extreme is reached with an axle
+// on a node. Each search below takes the candidates of a stretch of lead positions in order,
+// and skips a stretch only where a bound on every placement in it (each axle's best read over
+// where it can stand) cannot reach the best found: a skipped stretch never holds the answer. A
+// two-set sweep leaves out the reads of a vertex only where what its sets' knots read at most
+// (and the rounding of reads between them and of the sums) falls short of the best.
+// Values are compared as scores, the value for the greatest and its negative for the least.
+//
+// Reads follow the line exactly: records that only the rounding of their own coordinates tells
+// apart make one station (decided once per selection into arrays, setStationTolerances), an axle
+// stands on a station from the lead at which it reaches the station's first record to the lead
+// at which it leaves its last, each within the station's lead tolerance, every comparison made in
+// lead positions as the sweep makes it, and where the line jumps
+// there (or at an end of the line, past which it reads nothing) every axle of a set reads the
+// side the set arrives from: a value that placements reach or come as near to as one likes.
+// The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
+// the reads with the sign sought follow from them (the sign part of a read never falls as the
+// read rises), so nothing is kept node by node but the few steps at stations; what a range
+// needs of the nodes either side of its whole blocks is read from the runs of kSub nodes the
+// blocks are cut into, and the nodes beside those from the nodes themselves.
 class ExactTruckSearch {
  public:
   // The best placement of a search: its score, where the lead axles stand, and from which side

@@ -9,41 +9,7 @@
 #include <limits>
 
 #include "loadanalysis/ExactTruckSearch.h"
-
-double ExactTruckSearch::addSetReads(const AxleGroup& group, double lead, bool after, double total,
-                                          double limit, double floor, TruckResponse* out,
-                                          std::size_t at) const {
-  constexpr double kNone = std::numeric_limits<double>::infinity();
-  const std::size_t m = group.weights.size();
-  for (std::size_t j = 0; j < m; ++j) {
-    int counted = 0;
-    const double contribution =
-        group.weights[j] *
-        readSide(lead, group.offsets[j], after, counted, j == 0 ? limit : kNone, j + 1 == m ? floor : -kNone);
-    total += contribution;
-    if (out != nullptr) {
-      out->axleResponses[at + j] = contribution;
-      out->axlePositions[at + j] = lead + group.offsets[j];
-      out->axleCounted[at + j] = counted;
-    }
-  }
-  return total;
-}
-
-double ExactTruckSearch::recordedScore(const ExactBest& placement) const {
-  constexpr double kNone = std::numeric_limits<double>::infinity();
-  double total =
-      addSetReads(sets().front, placement.lead, placement.frontAfter, 0.0, kNone, placement.frontFloor, nullptr, 0);
-  if (sets().twoSets && !sets().rear.empty())
-    total = addSetReads(sets().rear, placement.rearLead, placement.rearAfter, total, placement.rearLimit, -kNone,
-                        nullptr, 0);
-  return extremeSense() == live_search::Sense::greatest ? total : -total;
-}
-
-double ExactTruckSearch::recordedSetScore(const ExactSet& set, double lead, bool after) const {
-  const double total = addSetReads(*set.group, lead, after, 0.0, leadLimit_, trailFloor_, nullptr, 0);
-  return extremeSense() == live_search::Sense::greatest ? total : -total;
-}
+#include "loadanalysis/ExactTruckSearchReads.h"
 
 void ExactTruckSearch::record(const SelectedLine& selected, const TruckSets& truckSets, const ExactBest& best,
                               TruckResponse& out) {

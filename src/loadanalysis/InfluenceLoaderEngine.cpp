@@ -67,7 +67,6 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck) {
   return best_;
 }
 
-
 bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
   // Without any placement the default record is the answer: its fields as a new record's, the
   // lists emptied but keeping their room for the next record.
@@ -94,7 +93,8 @@ bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
   }
   if (sets_.mayBeSymmetric() && truck.isSymmetric()) return forward.found;
   sets_.read(truck, false);
-  const ExactTruckSearch::ExactBest reversed = search_.search(line_, sets_, forward.found ? forward.score : floor);
+  const ExactTruckSearch::ExactBest reversed =
+      search_.search(line_, sets_, forward.found ? forward.score : floor);
   if (reversed.found && (!forward.found || reversed.score > forward.score)) {
     search_.record(line_, sets_, reversed, best_);
     best_.truck = &truck;
@@ -136,7 +136,8 @@ TruckResponse InfluenceLoaderEngine::loadTruckOneWay(LongTruck& truck, bool forw
   TruckResponse found;
   if (!prepareSearch()) return found;
   sets_.read(truck, forward);
-  const ExactTruckSearch::ExactBest best = search_.search(line_, sets_, -std::numeric_limits<double>::infinity());
+  const ExactTruckSearch::ExactBest best =
+      search_.search(line_, sets_, -std::numeric_limits<double>::infinity());
   if (!best.found) return found;
   search_.record(line_, sets_, best, found);
   found.truck = &truck;
@@ -188,6 +189,7 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
   return companions_.truckOnComponent(line_, component, truck, chosen);
 }
 
-LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) {
+LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
+                                                        const LaneResponse& chosen) {
   return companions_.laneOnComponent(line_, component, lane, chosen);
 }

@@ -137,9 +137,10 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
 
 template <class NodeRecord>
 void SelectedLine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
-                                               double& least) const {
-  line_mode_reads::withMode(
-      mode, [&]<live_search::LineMode Mode>() { range_table::tableSlopes<Mode>(*this, nodes, lo, hi, most, least); });
+                                      double& least) const {
+  line_mode_reads::withMode(mode, [&]<live_search::LineMode Mode>() {
+    range_table::tableSlopes<Mode>(*this, nodes, lo, hi, most, least);
+  });
 }
 
 namespace range_table {
@@ -167,7 +168,6 @@ double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
 }  // namespace range_table
 
 template <bool Most, class NodeRecord>
-double SelectedLine::RangeTable::rangeRead(const NodeRecord* nodes, std::size_t lo,
-                                                    std::size_t hi) const {
+double SelectedLine::RangeTable::rangeRead(const NodeRecord* nodes, std::size_t lo, std::size_t hi) const {
   return range_table::rangeRead<Most>(*this, nodes, lo, hi);
 }

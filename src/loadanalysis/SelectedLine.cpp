@@ -129,7 +129,7 @@ void SelectedLine::dropLines(bool keepSelection) {
 }
 
 void SelectedLine::checkLines(const std::vector<double>& positions,
-                                       const std::vector<std::vector<double>>& lines) const {
+                              const std::vector<std::vector<double>>& lines) const {
   // Every search assumes ascending positions and one ordinate per position; without them it would
   // read past a line or never find its way along it.
   if (lines.size() != ordinates_.size())
@@ -155,19 +155,19 @@ void SelectedLine::checkLines(const std::vector<double>& positions,
 }
 
 void SelectedLine::addInfluenceLines(const std::vector<double>& positions,
-                                              const std::vector<std::vector<double>>& lines) {
+                                     const std::vector<std::vector<double>>& lines) {
   checkLines(positions, lines);
   addCheckedLines(positions, lines, false);
 }
 
 void SelectedLine::viewInfluenceLines(const std::vector<double>& positions,
-                                               const std::vector<std::vector<double>>& lines) {
+                                      const std::vector<std::vector<double>>& lines) {
   checkLines(positions, lines);
   addCheckedLines(positions, lines, true);
 }
 
 void SelectedLine::addCheckedLines(const std::vector<double>& positions,
-                                            const std::vector<std::vector<double>>& lines, bool view) {
+                                   const std::vector<std::vector<double>>& lines, bool view) {
   bool empty = this->positions().empty();
   for (std::size_t k = 0; k < ordinates_.size(); ++k) empty = empty || ordinates(k).empty();
   if (empty) {
@@ -222,8 +222,9 @@ void SelectedLine::selectLine(int component, live_search::LineMode lineMode, liv
     if (spare == nullptr && selections_.size() < kKeptSelections) spare = &selections_.emplace_back();
     // Full: the one used longest ago goes.
     if (spare == nullptr)
-      spare = &*std::min_element(selections_.begin(), selections_.end(),
-                                 [](const Selection& a, const Selection& b) { return a.lastUse < b.lastUse; });
+      spare =
+          &*std::min_element(selections_.begin(), selections_.end(),
+                             [](const Selection& a, const Selection& b) { return a.lastUse < b.lastUse; });
     into = spare;
   }
   // Whole: the place kept then holds the current selection with what it was made for.
@@ -257,9 +258,10 @@ void SelectedLine::makeSelection(int component, live_search::LineMode lineMode) 
                         : lineMode == live_search::LineMode::negativePart ? -lowest
                                                                           : largest;
     const bool any = largest > kZeroLine && part >= kNoisePart * largest;
-    const std::size_t records = lineMode == live_search::LineMode::positivePart ? extremes.positiveRecords
-                                                                                : extremes.negativeRecords;
-    selected = any && line.size() == positions().size() && extractSignedLine(line, positions(), lineMode, records);
+    const std::size_t records =
+        lineMode == live_search::LineMode::positivePart ? extremes.positiveRecords : extremes.negativeRecords;
+    selected =
+        any && line.size() == positions().size() && extractSignedLine(line, positions(), lineMode, records);
     if (selected) {
       // The selected ordinates are the line's own of the sign sought, and zeros: their range is
       // the line's, cut at 0.0 for a sign part.
@@ -336,8 +338,10 @@ const SelectedLine::LineExtremes& SelectedLine::lineExtremes(std::size_t compone
   for (; i < n; ++i) {
     highest = std::max(highest, y[i]);
     lowest = std::min(lowest, y[i]);
-    positiveRecords += static_cast<std::size_t>(y[i] > 0.0) + static_cast<std::size_t>((y[i] > 0.0) != (y[i - 1] > 0.0));
-    negativeRecords += static_cast<std::size_t>(y[i] < 0.0) + static_cast<std::size_t>((y[i] < 0.0) != (y[i - 1] < 0.0));
+    positiveRecords +=
+        static_cast<std::size_t>(y[i] > 0.0) + static_cast<std::size_t>((y[i] > 0.0) != (y[i - 1] > 0.0));
+    negativeRecords +=
+        static_cast<std::size_t>(y[i] < 0.0) + static_cast<std::size_t>((y[i] < 0.0) != (y[i - 1] < 0.0));
   }
   if (n > 0) {
     highest = std::max(highest, y[0]);
@@ -371,8 +375,8 @@ namespace {
 // The line with only the sign sought (a sign part: the positive or the negative): ordinates of the
 // other sign dropped and a zero put where the line crosses.
 template <live_search::LineMode Mode>
-void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions, std::size_t count,
-                 std::vector<double>& X, std::vector<double>& Y) {
+void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
+                 std::size_t count, std::vector<double>& X, std::vector<double>& Y) {
   const auto hasSign = [](double v) { return live_search::hasSign(v, Mode); };
   const std::size_t n = positions.size();
   if (n == 0) {
@@ -432,8 +436,8 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
 }  // namespace
 
 bool SelectedLine::extractSignedLine(const std::vector<double>& ordinates,
-                                              const std::vector<double>& positions, live_search::LineMode lineMode,
-                                              std::size_t records) {
+                                     const std::vector<double>& positions, live_search::LineMode lineMode,
+                                     std::size_t records) {
   // The whole line is the component's own, searched where it stands.
   if (lineMode == live_search::LineMode::wholeLine) {
     viewSelection(true);
@@ -441,8 +445,10 @@ bool SelectedLine::extractSignedLine(const std::vector<double>& ordinates,
   }
   std::vector<double>& X = current_.positions;
   std::vector<double>& Y = current_.ordinates;
-  if (lineMode == live_search::LineMode::positivePart) extractSign<live_search::LineMode::positivePart>(ordinates, positions, records, X, Y);
-  if (lineMode == live_search::LineMode::negativePart) extractSign<live_search::LineMode::negativePart>(ordinates, positions, records, X, Y);
+  if (lineMode == live_search::LineMode::positivePart)
+    extractSign<live_search::LineMode::positivePart>(ordinates, positions, records, X, Y);
+  if (lineMode == live_search::LineMode::negativePart)
+    extractSign<live_search::LineMode::negativePart>(ordinates, positions, records, X, Y);
   return X.size() >= 2;
 }
 
@@ -653,7 +659,7 @@ void SelectedLine::makeJumpNodes() {
 }
 
 void SelectedLine::buildReadIndex(LargePageVector<int>& cellStarts, double& cellOrigin,
-                                           double& cellsPerLength) const {
+                                  double& cellsPerLength) const {
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   // The cells keep their records from one selection to the next: every one in use is written
@@ -780,7 +786,8 @@ std::size_t countNotAfter(const std::vector<double>& p, std::span<const int> cel
       cells[static_cast<std::size_t>(std::clamp(static_cast<int>((x - origin) * perLength), 0, last))]);
   // p[0] <= x < p[n - 1]: the steps stop within the positions.
   for (int k = 0; r > 0 && p[r] > x; ++k, --r)
-    if (k == kSteps) return static_cast<std::size_t>(std::upper_bound(p.begin(), p.begin() + r, x) - p.begin());
+    if (k == kSteps)
+      return static_cast<std::size_t>(std::upper_bound(p.begin(), p.begin() + r, x) - p.begin());
   for (int k = 0; p[r + 1] <= x; ++k, ++r)
     if (k == kSteps) return static_cast<std::size_t>(std::upper_bound(p.begin() + r, p.end(), x) - p.begin());
   return r + 1;

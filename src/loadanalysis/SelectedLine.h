@@ -48,16 +48,14 @@ class SelectedLine {
   void releaseInfluenceLines();
   // Refuses (reportError) lines that do not hold one finite ordinate per position, positions that
   // descend or are not finite, and lines added later over positions of another count.
-  void addInfluenceLines(const std::vector<double>& positions,
-                         const std::vector<std::vector<double>>& lines);
+  void addInfluenceLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines);
   // The lines where the caller keeps them, checked as addInfluenceLines checks them but not
   // copied: the caller keeps them unchanged until the lines are cleared. Lines added to them
   // later are summed into a copy.
   void viewInfluenceLines(const std::vector<double>& positions,
                           const std::vector<std::vector<double>>& lines);
   // Whether the engine searches exactly these lines, viewed where they stand.
-  bool viewsLines(const std::vector<double>& positions,
-                  const std::vector<std::vector<double>>& lines) const {
+  bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const {
     if (!viewing_ || positions_ != &positions || lines.size() != ordinates_.size()) return false;
     for (std::size_t k = 0; k < lines.size(); ++k)
       if (ordinates_[k] != &lines[k]) return false;
@@ -104,7 +102,9 @@ class SelectedLine {
   live_search::LineMode lineMode() const { return lineMode_; }
   live_search::Sense extremeSense() const { return extremeSense_; }
   // Whether a is strictly better than b for the extreme sense.
-  bool isBetter(double a, double b) const { return extremeSense_ == live_search::Sense::greatest ? a > b : a < b; }
+  bool isBetter(double a, double b) const {
+    return extremeSense_ == live_search::Sense::greatest ? a > b : a < b;
+  }
   const std::vector<double>& selectedX() const { return *selectedX_; }
   const std::vector<double>& selectedY() const { return *selectedY_; }
   // Weighs the selected points for the truck placed next: 1.0 within halfWidth of an interior
@@ -122,7 +122,8 @@ class SelectedLine {
   struct alignas(32) Node {
     // Left unset when the records grow: each is written where the reads are made.
     Node() {}
-    Node(double atX, double read, double rise, double next) : x(atX), weighted(read), slope(rise), nextX(next) {}
+    Node(double atX, double read, double rise, double next)
+        : x(atX), weighted(read), slope(rise), nextX(next) {}
     double x;
     double weighted;
     double slope;
@@ -295,7 +296,7 @@ class SelectedLine {
   // a few records are stepped over from it, and a cell that holds more (a long station, records a
   // rounding apart) is searched by halves, so that no count walks a station record by record.
   static constexpr int kCellSteps = 8;
-  std::size_t countNotAfter(double v) const {
+  [[gnu::always_inline]] std::size_t countNotAfter(double v) const {
     const std::vector<double>& X = selectedX();
     const std::size_t n = X.size();
     if (current_.reads.cellStarts.empty() || !(v >= X[0] && v < X[n - 1]))
@@ -310,7 +311,7 @@ class SelectedLine {
         return countByHalves(v, static_cast<std::size_t>(r), n, false);
     return static_cast<std::size_t>(r) + 1;
   }
-  std::size_t countBefore(double v) const {
+  [[gnu::always_inline]] std::size_t countBefore(double v) const {
     const std::vector<double>& X = selectedX();
     const std::size_t n = X.size();
     if (current_.reads.cellStarts.empty() || !(v > X[0] && v <= X[n - 1]))
@@ -326,12 +327,13 @@ class SelectedLine {
     return static_cast<std::size_t>(r) + 1;
   }
   // The count of positions within [from, past) at or before v (before v, when strictly), plus from.
-  [[gnu::noinline]] std::size_t countByHalves(double v, std::size_t from, std::size_t past, bool strictly) const {
+  [[gnu::noinline]] std::size_t countByHalves(double v, std::size_t from, std::size_t past,
+                                              bool strictly) const {
     const std::vector<double>& X = selectedX();
     const auto first = X.begin() + static_cast<std::ptrdiff_t>(from);
     const auto last = X.begin() + static_cast<std::ptrdiff_t>(past);
-    return static_cast<std::size_t>((strictly ? std::lower_bound(first, last, v) : std::upper_bound(first, last, v)) -
-                                    X.begin());
+    return static_cast<std::size_t>(
+        (strictly ? std::lower_bound(first, last, v) : std::upper_bound(first, last, v)) - X.begin());
   }
   void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
   // What one axle at x reads: the weighted ordinate with the sign sought, else 0.0.

@@ -88,7 +88,7 @@ double SelectedLine::ordinateAt(double x, int& searchStart, int& counted) const 
 }
 
 void SelectedLine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
-                                         TruckResponse& out) const {
+                                TruckResponse& out) const {
   const std::size_t m = group.weights.size();
   out.truck = nullptr;
   out.forward = true;
@@ -119,8 +119,8 @@ void SelectedLine::evaluateInto(const AxleGroup& group, double x, std::vector<in
 }
 
 TruckResponse SelectedLine::evaluateAxleSet(const std::vector<double>& weights,
-                                                     const std::vector<double>& offsets, double x,
-                                                     std::vector<int>& searchStarts) const {
+                                            const std::vector<double>& offsets, double x,
+                                            std::vector<int>& searchStarts) const {
   readsMade();
   AxleGroup group;
   group.weights = weights;

@@ -14,7 +14,7 @@ inline constexpr int kNearbyScan = 8;
 }  // namespace influence_loader_reads
 
 [[gnu::always_inline]] inline bool SelectedLine::readIndexed(const Node* nodes, int n, double x,
-                                                                      int& searchStart, double& value) const {
+                                                             int& searchStart, double& value) const {
   // Decides as locatePosition does. r becomes the last node at or before x. A walk mostly reads
   // an axle in the interval it read last, so that is tried first: within it, before the last
   // node, x is on the line.
@@ -58,8 +58,7 @@ inline constexpr int kNearbyScan = 8;
   return true;
 }
 
-[[gnu::always_inline]] inline double SelectedLine::readAxle(double x, int& searchStart,
-                                                                     int& counted) const {
+[[gnu::always_inline]] inline double SelectedLine::readAxle(double x, int& searchStart, int& counted) const {
   if (current_.reads.cellStarts.empty()) return ordinateAt(x, searchStart, counted);
   double value = 0.0;
   if (!readIndexed(current_.reads.nodes.data(), static_cast<int>(current_.reads.nodes.size()) - 1, x,

@@ -299,12 +299,13 @@ void SelectedLine::buildRangeTable() {
 }
 
 // The searches read the table through Node records; made here for readers of the table elsewhere.
-template double SelectedLine::RangeTable::rangeRead<true, SelectedLine::Node>(
-    const SelectedLine::Node*, std::size_t, std::size_t) const;
-template double SelectedLine::RangeTable::rangeRead<false, SelectedLine::Node>(
-    const SelectedLine::Node*, std::size_t, std::size_t) const;
-template void SelectedLine::RangeTable::slopes<SelectedLine::Node>(
-    const SelectedLine::Node*, std::size_t, std::size_t, double&, double&) const;
+template double SelectedLine::RangeTable::rangeRead<true, SelectedLine::Node>(const SelectedLine::Node*,
+                                                                              std::size_t, std::size_t) const;
+template double SelectedLine::RangeTable::rangeRead<false, SelectedLine::Node>(const SelectedLine::Node*,
+                                                                               std::size_t,
+                                                                               std::size_t) const;
+template void SelectedLine::RangeTable::slopes<SelectedLine::Node>(const SelectedLine::Node*, std::size_t,
+                                                                   std::size_t, double&, double&) const;
 
 void SelectedLine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {
   // The last step node before k; the steps are few (the first node and the stations).

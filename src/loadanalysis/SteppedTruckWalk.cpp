@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "loadanalysis/SelectedLineReads.h"
 #include "loadanalysis/LineModeReads.h"
+#include "loadanalysis/SelectedLineReads.h"
 
 namespace {
 
@@ -341,7 +341,8 @@ SteppedTruckWalk::CoarseValues* SteppedTruckWalk::coarseValuesToKeep(const AxleG
   // the values could differ from walk to walk there. The trucks of one search and the two
   // directions of each: a few components' lines, each walked both ways.
   constexpr std::size_t kKept = 12;
-  if (reads().weightsMasked || !line_.selectionValid() || line_.selectionMode() != live_search::LineMode::wholeLine)
+  if (reads().weightsMasked || !line_.selectionValid() ||
+      line_.selectionMode() != live_search::LineMode::wholeLine)
     return nullptr;
   const std::size_t n = selectedX().size();
   for (std::size_t i = 0; i + 1 < n; ++i)

@@ -116,7 +116,8 @@ class SteppedTruckWalk {
   bool isPeak(double a, double b, double c) const {
     const double high = std::max(a, c);
     const double low = std::min(a, c);
-    return line_.extremeSense() == live_search::Sense::greatest ? (b >= high) & (b > low) : (b <= low) & (b < high);
+    return line_.extremeSense() == live_search::Sense::greatest ? (b >= high) & (b > low)
+                                                                : (b <= low) & (b < high);
   }
 
   // ---- Placing a set

@@ -7,8 +7,8 @@
 
 #include "core/MessagePump.h"
 #include "loadanalysis/SelectedLine.h"
-#include "loadanalysis/TruckSets.h"
 #include "loadanalysis/SteppedTruckWalk.h"
+#include "loadanalysis/TruckSets.h"
 #include "spec/LongTruck.h"
 
 namespace {
