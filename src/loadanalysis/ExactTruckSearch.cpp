@@ -685,9 +685,9 @@ struct ExactTruckSearch::BoundedSpacing {
   const double interpolation;
   // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
   // (or all of the window, for a wide stretch) and at its far end.
-  LargePageVector<Knot>& F;
-  LargePageVector<Knot>& R;
-  LargePageVector<Knot>& far;
+  LargePageVector<Knot>& frontKnots;
+  LargePageVector<Knot>& rearKnots;
+  LargePageVector<Knot>& farKnots;
   ExactBest best;
   // Whether the rear set's knots over the leads still asked for are made (middleBest), and the
   // candidates of the middles searched one by one before.
@@ -719,9 +719,9 @@ struct ExactTruckSearch::BoundedSpacing {
         fixed(!(dMax > dMin)),
         slack(frontSet.slack + rearSet.slack),
         interpolation(interpolationOf(e, frontSet, rearSet)),
-        F(e.frontKnots_),
-        R(e.rearKnots_),
-        far(e.farKnots_) {}
+        frontKnots(e.frontKnots_),
+        rearKnots(e.rearKnots_),
+        farKnots(e.farKnots_) {}
 
   static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
 
@@ -754,7 +754,7 @@ struct ExactTruckSearch::BoundedSpacing {
   // knots that put it there (exact.mergeVertices).
   std::vector<Vertex>& vertexLeads(double lo, double hi, const LargePageVector<Knot>& atMin,
                                    const LargePageVector<Knot>* atMax) {
-    return exact.mergeVertices(F, lo, hi, atMin, dMin, atMax, dMax);
+    return exact.mergeVertices(frontKnots, lo, hi, atMin, dMin, atMax, dMax);
   }
 
   // The value of the knots at a vertex: the knot the vertex carries, read as it was made, or where
@@ -992,146 +992,161 @@ struct ExactTruckSearch::BoundedSpacing {
                              best.score;
   }
 
-  // What the front set reads at most at any vertex of the stretch being swept (its knots F): their
+  // What the front set reads at most at any vertex of the stretch being swept (frontKnots): their
   // best side and the interpolation's rounding.
   double frontMost() const {
-    const SetMost f = mostOf(F, nullptr, ExactBest());
+    const SetMost f = mostOf(frontKnots, nullptr, ExactBest());
     return f.most + 4.0 * std::numeric_limits<double>::epsilon() * f.size;
   }
 
+  // In the sweeps below, a vertex's front lead x1 has the rear set's window of leads from farEnd
+  // (x1 - dMax) to nearEnd (x1 - dMin). The front knots read at x1 give frontBefore, frontAfter
+  // and frontSpread (valueAt); the rear knots at the window's near and far ends give nearBefore,
+  // nearAfter, nearSpread and farBefore, farAfter, farSpread; frontAt, nearAt and farAt are where
+  // those readings of ascending leads have got to.
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
   // best is found once (middleOf); only the knots at the window's two ends, which leave it and
   // enter it as x1 rises, are swept.
   void sweepNarrow(double lo, double hi, double frontPart) {
-    far.clear();
-    exact.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
-    exact.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
+    farKnots.clear();
+    exact.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, farKnots);
+    exact.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, rearKnots);
     const double front = frontMost();
     const ExactBest middle = middleOf(frontPart, front, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
     std::vector<std::size_t>& farBest = exact.window_;
-    farBest.resize(far.size());
-    for (std::size_t i = far.size(); i-- > 0;)
-      farBest[i] =
-          i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
-    const SetMost rearMost = mostOf(R, &far, middle);
+    farBest.resize(farKnots.size());
+    for (std::size_t i = farKnots.size(); i-- > 0;)
+      farBest[i] = i + 1 < farKnots.size() && bestSide(farKnots[farBest[i + 1]]) > bestSide(farKnots[i])
+                       ? farBest[i + 1]
+                       : i;
+    const SetMost rearMost = mostOf(rearKnots, &farKnots, middle);
     // No vertex can make or tie the best where the front set's most cannot.
     if (fallsShort(rearMost, front)) return;
-    std::size_t fi = 0;
-    std::size_t ei = 0;
-    std::size_t si = 0;
-    std::size_t fp = 0;
+    std::size_t frontAt = 0;
+    std::size_t nearAt = 0;
+    std::size_t farAt = 0;
+    std::size_t farPassed = 0;
     std::size_t added = 0;
     bool nearFound = false;
     std::size_t nearBest = 0;
-    for (const Vertex& v : vertexLeads(lo, hi, R, &far)) {
+    for (const Vertex& v : vertexLeads(lo, hi, rearKnots, &farKnots)) {
       const double x1 = v.lead;
-      double fb = 0.0;
-      double fa = 0.0;
-      double fs = 0.0;
-      valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
-      const double e = x1 - dMin;
-      const double s = x1 - dMax;
-      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
-      for (; added < R.size() && R[added].lead < e - tol; ++added)
-        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
+      double frontBefore = 0.0;
+      double frontAfter = 0.0;
+      double frontSpread = 0.0;
+      valueAt(frontKnots, v.front, x1, knotTol, frontAt, frontBefore, frontAfter, frontSpread);
+      const double nearEnd = x1 - dMin;
+      const double farEnd = x1 - dMax;
+      while (farPassed < farKnots.size() && farKnots[farPassed].lead <= farEnd + tol) ++farPassed;
+      for (; added < rearKnots.size() && rearKnots[added].lead < nearEnd - tol; ++added)
+        if (!nearFound || bestSide(rearKnots[added]) > bestSide(rearKnots[nearBest])) {
           nearFound = true;
           nearBest = added;
         }
-      const double f = std::max(fb, fa);
-      if (fallsShort(rearMost, f + std::min(fs, interpolation))) {
-        moveOn(R, v.near, e, knotTol, ei);
-        moveOn(far, v.far, s, knotTol, si);
+      const double frontBest = std::max(frontBefore, frontAfter);
+      if (fallsShort(rearMost, frontBest + std::min(frontSpread, interpolation))) {
+        moveOn(rearKnots, v.near, nearEnd, knotTol, nearAt);
+        moveOn(farKnots, v.far, farEnd, knotTol, farAt);
         continue;
       }
-      const double eLead = leadOf(R, v.near, e);
-      const double sLead = leadOf(far, v.far, s);
-      double eb = 0.0;
-      double ea = 0.0;
-      double es = 0.0;
-      valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
-      double sb = 0.0;
-      double sa = 0.0;
-      double ss = 0.0;
-      valueAt(far, v.far, s, knotTol, si, sb, sa, ss);
-      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa, sa, x1, sLead, true, true, fs + ss);
-      if (fp < far.size()) {
-        const Knot& k = far[farBest[fp]];
-        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+      const double nearRearLead = leadOf(rearKnots, v.near, nearEnd);
+      const double farRearLead = leadOf(farKnots, v.far, farEnd);
+      double nearBefore = 0.0;
+      double nearAfter = 0.0;
+      double nearSpread = 0.0;
+      valueAt(rearKnots, v.near, nearEnd, knotTol, nearAt, nearBefore, nearAfter, nearSpread);
+      double farBefore = 0.0;
+      double farAfter = 0.0;
+      double farSpread = 0.0;
+      valueAt(farKnots, v.far, farEnd, knotTol, farAt, farBefore, farAfter, farSpread);
+      consider(frontBefore, std::max(farBefore, farAfter), x1, farRearLead, false, farAfter > farBefore,
+               frontSpread + farSpread);
+      consider(frontAfter, farAfter, x1, farRearLead, true, true, frontSpread + farSpread);
+      if (farPassed < farKnots.size()) {
+        const Knot& k = farKnots[farBest[farPassed]];
+        consider(frontBest, bestSide(k), x1, k.lead, frontAfter > frontBefore, k.after > k.before,
+                 frontSpread);
       }
-      if (middle.found) consider(f, middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
+      if (middle.found)
+        consider(frontBest, middle.score, x1, middle.lead, frontAfter > frontBefore, middle.frontAfter,
+                 frontSpread);
       if (nearFound) {
-        const Knot& k = R[nearBest];
-        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        const Knot& k = rearKnots[nearBest];
+        consider(frontBest, bestSide(k), x1, k.lead, frontAfter > frontBefore, k.after > k.before,
+                 frontSpread);
       }
-      consider(fb, eb, x1, eLead, false, false, fs + es);
-      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+      consider(frontAfter, std::max(nearBefore, nearAfter), x1, nearRearLead, true, nearAfter > nearBefore,
+               frontSpread + nearSpread);
     }
   }
 
   // A stretch as wide as the window or wider: the rear set swept over every window of it, the
   // best knot inside the window kept in a queue of knots of falling scores as x1 rises.
   void sweepWide(double lo, double hi) {
-    exact.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, R);
+    exact.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, rearKnots);
     std::vector<std::size_t>& queue = exact.queue_;
     queue.clear();
     std::size_t head = 0;
     std::size_t added = 0;
-    std::size_t fi = 0;
-    std::size_t ei = 0;
-    std::size_t si = 0;
-    const SetMost rearMost = mostOf(R, nullptr, ExactBest());
+    std::size_t frontAt = 0;
+    std::size_t nearAt = 0;
+    std::size_t farAt = 0;
+    const SetMost rearMost = mostOf(rearKnots, nullptr, ExactBest());
     // No vertex can make or tie the best where the front set's most cannot.
     if (fallsShort(rearMost, frontMost())) return;
-    for (const Vertex& v : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
+    for (const Vertex& v : vertexLeads(lo, hi, rearKnots, fixed ? nullptr : &rearKnots)) {
       const double x1 = v.lead;
-      double fb = 0.0;
-      double fa = 0.0;
-      double fs = 0.0;
-      valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
-      const double e = x1 - dMin;
-      const double s = x1 - dMax;
+      double frontBefore = 0.0;
+      double frontAfter = 0.0;
+      double frontSpread = 0.0;
+      valueAt(frontKnots, v.front, x1, knotTol, frontAt, frontBefore, frontAfter, frontSpread);
+      const double nearEnd = x1 - dMin;
+      const double farEnd = x1 - dMax;
       if (!fixed) {
-        while (added < R.size() && R[added].lead < e - tol) {
-          const double v = bestSide(R[added]);
-          while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
+        while (added < rearKnots.size() && rearKnots[added].lead < nearEnd - tol) {
+          const double entering = bestSide(rearKnots[added]);
+          while (queue.size() > head && bestSide(rearKnots[queue.back()]) < entering) queue.pop_back();
           queue.push_back(added++);
         }
-        while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
+        while (head < queue.size() && rearKnots[queue[head]].lead <= farEnd + tol) ++head;
       }
-      if (fallsShort(rearMost, std::max(fb, fa) + std::min(fs, interpolation))) {
-        moveOn(R, v.near, e, knotTol, ei);
-        if (!fixed) moveOn(R, v.far, s, knotTol, si);
+      if (fallsShort(rearMost, std::max(frontBefore, frontAfter) + std::min(frontSpread, interpolation))) {
+        moveOn(rearKnots, v.near, nearEnd, knotTol, nearAt);
+        if (!fixed) moveOn(rearKnots, v.far, farEnd, knotTol, farAt);
         continue;
       }
-      const double eLead = leadOf(R, v.near, e);
-      const double sLead = leadOf(R, v.far, s);
-      double eb = 0.0;
-      double ea = 0.0;
-      double es = 0.0;
-      valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
+      const double nearRearLead = leadOf(rearKnots, v.near, nearEnd);
+      const double farRearLead = leadOf(rearKnots, v.far, farEnd);
+      double nearBefore = 0.0;
+      double nearAfter = 0.0;
+      double nearSpread = 0.0;
+      valueAt(rearKnots, v.near, nearEnd, knotTol, nearAt, nearBefore, nearAfter, nearSpread);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
-        consider(fb, eb, x1, eLead, false, false, fs + es);
-        consider(fa, ea, x1, eLead, true, true, fs + es);
+        consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+        consider(frontAfter, nearAfter, x1, nearRearLead, true, true, frontSpread + nearSpread);
         continue;
       }
-      double sb = 0.0;
-      double sa = 0.0;
-      double ss = 0.0;
-      valueAt(R, v.far, s, knotTol, si, sb, sa, ss);
+      double farBefore = 0.0;
+      double farAfter = 0.0;
+      double farSpread = 0.0;
+      valueAt(rearKnots, v.far, farEnd, knotTol, farAt, farBefore, farAfter, farSpread);
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
-      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa, sa, x1, sLead, true, true, fs + ss);
+      consider(frontBefore, std::max(farBefore, farAfter), x1, farRearLead, false, farAfter > farBefore,
+               frontSpread + farSpread);
+      consider(frontAfter, farAfter, x1, farRearLead, true, true, frontSpread + farSpread);
       if (head < queue.size()) {
-        const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa), bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        const Knot& k = rearKnots[queue[head]];
+        consider(std::max(frontBefore, frontAfter), bestSide(k), x1, k.lead, frontAfter > frontBefore,
+                 k.after > k.before, frontSpread);
       }
-      consider(fb, eb, x1, eLead, false, false, fs + es);
-      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+      consider(frontAfter, std::max(nearBefore, nearAfter), x1, nearRearLead, true, nearAfter > nearBefore,
+               frontSpread + nearSpread);
     }
   }
 
@@ -1143,16 +1158,16 @@ struct ExactTruckSearch::BoundedSpacing {
       std::size_t count = 0;
       if (!mayImprove(best, bound(lo, hi, count), lo, floor)) return;
     }
-    F.clear();
-    R.clear();
-    exact.sweepSet(front, lo, hi, F);
+    frontKnots.clear();
+    rearKnots.clear();
+    exact.sweepSet(front, lo, hi, frontKnots);
     if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) {
       sweepNarrow(lo, hi, frontPart);
-      countSwept(F.size() + R.size() + far.size());
+      countSwept(frontKnots.size() + rearKnots.size() + farKnots.size());
       return;
     }
     sweepWide(lo, hi);
-    countSwept(F.size() + R.size());
+    countSwept(frontKnots.size() + rearKnots.size());
   }
 
   // A bound on the rear set's score wherever its lead stands, and how it is found: its leads
@@ -1255,39 +1270,42 @@ ExactTruckSearch::ExactBest ExactTruckSearch::searchUnlimitedSpacing(const Exact
   const auto carry = [&](const ExactBest& r) {
     if (r.found && r.score > behind.score) behind = r;
   };
-  LargePageVector<Knot>& F = frontKnots_;
-  LargePageVector<Knot>& R = rearKnots_;
+  LargePageVector<Knot>& frontKnots = frontKnots_;
+  LargePageVector<Knot>& rearKnots = rearKnots_;
   const double knotTol = reads().range.knotTol;
   const auto sweepStretch = [&](double lo, double hi) {
-    F.clear();
-    R.clear();
-    sweepSet(front, lo, hi, F);
-    sweepSet(rear, covered, hi - dMin + 2.0 * tol, R);
+    frontKnots.clear();
+    rearKnots.clear();
+    sweepSet(front, lo, hi, frontKnots);
+    sweepSet(rear, covered, hi - dMin + 2.0 * tol, rearKnots);
     std::size_t added = 0;
-    std::size_t fi = 0;
-    std::size_t ei = 0;
-    for (const Vertex& v : mergeVertices(F, lo, hi, R, dMin, nullptr, dMin)) {
+    std::size_t frontAt = 0;
+    std::size_t nearAt = 0;
+    for (const Vertex& v : mergeVertices(frontKnots, lo, hi, rearKnots, dMin, nullptr, dMin)) {
       const double x1 = v.lead;
-      double fb = 0.0;
-      double fa = 0.0;
-      double fs = 0.0;
-      BoundedSpacing::valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
-      const double e = x1 - dMin;
-      const double eLead = carriedLead(R, v.near, e);
-      for (; added < R.size() && R[added].lead < e - tol; ++added) {
-        const Knot& k = R[added];
+      double frontBefore = 0.0;
+      double frontAfter = 0.0;
+      double frontSpread = 0.0;
+      BoundedSpacing::valueAt(frontKnots, v.front, x1, knotTol, frontAt, frontBefore, frontAfter,
+                              frontSpread);
+      const double nearEnd = x1 - dMin;
+      const double nearRearLead = carriedLead(rearKnots, v.near, nearEnd);
+      for (; added < rearKnots.size() && rearKnots[added].lead < nearEnd - tol; ++added) {
+        const Knot& k = rearKnots[added];
         carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
       }
-      double eb = 0.0;
-      double ea = 0.0;
-      double es = 0.0;
-      BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
-      consider(std::max(fb, fa), behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
-      consider(fb, eb, x1, eLead, false, false, fs + es);
-      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      double nearBefore = 0.0;
+      double nearAfter = 0.0;
+      double nearSpread = 0.0;
+      BoundedSpacing::valueAt(rearKnots, v.near, nearEnd, knotTol, nearAt, nearBefore, nearAfter, nearSpread);
+      consider(std::max(frontBefore, frontAfter), behind.score, x1, behind.lead, frontAfter > frontBefore,
+               behind.frontAfter, frontSpread);
+      consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+      consider(frontAfter, std::max(nearBefore, nearAfter), x1, nearRearLead, true, nearAfter > nearBefore,
+               frontSpread + nearSpread);
     }
-    for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
-      const Knot& k = R[added];
+    for (; added < rearKnots.size() && rearKnots[added].lead <= hi - dMin - 2.0 * tol; ++added) {
+      const Knot& k = rearKnots[added];
       carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
     }
     covered = hi - dMin - 2.0 * tol;
