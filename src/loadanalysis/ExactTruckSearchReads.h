@@ -9,35 +9,6 @@
 
 #include "loadanalysis/ExactTruckSearch.h"
 
-inline long ExactTruckSearch::lastReached(double lead, double offset, double limit) const {
-  // Decided in lead positions, as the sweep's cursors decide it, each station within its own
-  // tolerance: the position the index finds only starts the look, so that a lead within rounding
-  // of a station never reads another.
-  const std::vector<double>& X = selectedX();
-  const long n = static_cast<long>(X.size());
-  const RangeTable& t = reads().range;
-  long at = static_cast<long>(countNotAfter(lead + offset + 2.0 * t.tol)) - 1;
-  while (at >= 0 && (X[at] - offset > lead + t.tolAt(static_cast<std::size_t>(at)) || X[at] > limit)) --at;
-  while (at + 1 < n && X[at + 1] - offset <= lead + t.tolAt(static_cast<std::size_t>(at + 1)) &&
-         X[at + 1] <= limit)
-    ++at;
-  return at;
-}
-
-inline long ExactTruckSearch::firstReachedWith(long at, double lead, double offset) const {
-  // The stations before at's that the axle reaches within their tolerance of the lead too: the
-  // sweep reads them as one with at's (the lead's rounding tells them apart no better).
-  const std::vector<double>& X = selectedX();
-  const RangeTable& t = reads().range;
-  long first = stationFirst(at);
-  while (first > 0) {
-    const long before = stationFirst(first - 1);
-    if (X[before] - offset < lead - t.tolAt(static_cast<std::size_t>(before))) break;
-    first = before;
-  }
-  return first;
-}
-
 inline void ExactTruckSearch::rawSides(double lead, double offset, SideReads& reads, double limit,
                                        double floor) const {
   const std::vector<double>& X = selectedX();
