@@ -17,7 +17,8 @@ class SelectedLine;
 // (mostly the same), so each placement or loading is read on all the lines at its first ask,
 // where the search for where each axle and region end stands is made once for all of them,
 // and the two read last of each are kept. Each is kept with what it was read from, compared
-// bit for bit; they go when the lines change (forgetSelections) or the selection is made anew.
+// bit for bit; they go when the lines change (SelectedLine::forgetSelections) or the selection
+// is made anew.
 struct ResponsesOnLines {
   static constexpr std::size_t kLines = 6;
   struct TruckOnLines {

@@ -230,7 +230,7 @@ class SteppedTruckWalk {
   std::vector<CoarseValues> keptValues_;
   std::size_t nextCoarseValues_ = 0;
 
-  // Working state of one run, kept for its capacity: the sets as the engine read them (the
+  // Working state of one run, kept for its capacity: the sets as TruckSets read them (the
   // search starts of their axles are the walk's), their placements and the refinement's records.
   AxleGroup front_;
   AxleGroup rear_;
