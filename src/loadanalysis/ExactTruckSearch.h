@@ -33,9 +33,9 @@
 // of each axle's read over the nodes within its reach, and so hold for records, which read those
 // nodes or between them; each is widened by the rounding any sum of reads may carry.
 //
-// The tolerances, each a bound that can be checked against the figures of one line (n records
-// at positions X, the largest |X| at either end s, machine epsilon e, Σ|w| the set's axle weights,
-// R the largest read with the sign sought, m the steepest slope of the weighted line):
+// The tolerances, each a bound that can be checked against the figures of one line (s the larger
+// of |X| at the line's two ends, e the machine epsilon, Σ|w| the sum of the set's axle weights, R
+// the largest read with the sign sought, m the steepest slope of the weighted line):
 // - Records at most 2 units in the last place of the larger of their coordinates apart stand at
 //   one station (SelectedLine::setStationTolerances); no other records are joined.
 // - A lead stands on a station within tol = 2 e s of where an axle reaches it (the rounding of
@@ -46,16 +46,18 @@
 // - A record read between two knots may stand off the straight line between them by at most
 //   gap m Σ|w| (the rounding of its axles' positions times the steepest slope), or by their rise.
 // - A vertex is passed over where its sets' most falls short of the best by more than
-//   16 e (|front| + |rear|) + slack: the rounding of the interpolation and of the sums.
+//   16 e (|front| + |rear|) + slack, |front| and |rear| the largest of their knots' reads: the
+//   rounding of the interpolation and of the sums.
 // - The rear set's knots made over the leads asked for bound its score within 16 tol m Σ|w|.
-// - A search asked only for what passes a bar starts at a floor 2 slack + 1e-15 |bar| below it.
+// - A search asked only for what passes a bar starts at a floor 2 (slack of the front set + slack
+//   of the rear set) + 1e-15 |bar| below it.
 // What the search reads of the line: the selected line's node records, stations and range
 // table, made before it starts (SelectedLine::buildRangeTable); of the truck: the sets as read
 // for the direction (TruckSets).
 //
-// What one axle set gives is piecewise linear in the position of its lead axle, with a break
-// wherever some axle stands on a node of the selected line: its extreme is reached with an axle
-// on a node. Each search below takes the candidates of a stretch of lead positions in order,
+// In more detail: what one axle set gives is piecewise linear in the position of its lead axle,
+// with a break wherever some axle stands on a node of the selected line: its extreme is reached
+// with an axle on a node. Each search below takes the candidates of a stretch of lead positions in order,
 // and skips a stretch only where a bound on every placement in it (each axle's best read over
 // where it can stand) cannot reach the best found: a skipped stretch never holds the answer. A
 // two-set sweep leaves out the reads of a vertex only where what its sets' knots read at most
