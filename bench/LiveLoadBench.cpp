@@ -647,6 +647,8 @@ int runEveryVehicle(int spans) {
                           " mode " + std::to_string(static_cast<int>(selection.mode)) + " sense " +
                           std::to_string(static_cast<int>(selection.sense)));
         for (LongTruck* truck : trucks) {
+          // Each with the reach its entries give it: the low boy near interior supports alone.
+          loader.setInteriorSupportReach(live_search::interiorSupportReach(*truck));
           digest.add(loader.loadTruck(*truck));
           ++searches;
         }

@@ -19,8 +19,8 @@
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
 #include "graphs/InfluenceNoise.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/LiveSearchInputs.h"
+#include "loads/LiveSearchModes.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
@@ -358,6 +358,9 @@ void MovingTruckView::computeResponses() {
   influenceX_ = engine->getSelectedPositions();
   influenceY_ = engine->getSelectedOrdinates();
   engine->setSupportPositions(live_search::supportStations(app->getBridgeModel()));
+  // The truck sees the line as an envelope entry's truck does: the low boy only near interior
+  // supports. The reach holds for the searches below too.
+  engine->setInteriorSupportReach(live_search::interiorSupportReach(*truck_));
   responses_ = engine->placeTruck(*truck_, directionFlag_ == 'F', truckStep_);
   factorsY_ = engine->getSelectedWeights();
   lineX_ = influenceX_;
@@ -485,7 +488,7 @@ void MovingTruckView::placeAtPosition(std::vector<double>& axles, std::vector<in
   double response = 0.0;
   for (std::size_t i = 0; i < axles.size(); ++i) {
     const double ordinate = moving_truck_view::ordinateAt(lineX_, lineY_, axles[i], desiredEffect_ == 'N');
-    const bool counted = InfluenceLoaderEngine::hasSign(ordinate, mode);
+    const bool counted = live_search::hasSign(ordinate, mode);
     marks[i] = counted ? 1 : 0;
     if (counted && i < weights.size()) response += weights[i] * ordinate;
   }

@@ -1,13 +1,17 @@
 #include "loadanalysis/LiveSearchInputs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "loads/LoadCase.h"
 #include "model/BPcomputer.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/Span.h"
+#include "spec/AxleSet.h"
 #include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
 #include "spec/Specification.h"
 
 namespace live_search {
@@ -22,6 +26,13 @@ std::vector<double> supportStations(const BridgeModel* model) {
     stations.push_back(sum);
   }
   return stations;
+}
+
+double interiorSupportReach(const LongTruck& truck) {
+  if (truck.getName() != kLowBoyName) return std::nan("");
+  double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
+  if (truck.getNumAxles(1) >= 2) halfWidth += truck.getAxleSet(1)->axleSpacings().back();
+  return halfWidth;
 }
 
 LineMode lineModeFor(char sign) {

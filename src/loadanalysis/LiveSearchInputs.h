@@ -7,6 +7,7 @@
 class BridgeModel;
 class BridgePoint;
 class LiveLoadVehicle;
+class LongTruck;
 class Specification;
 
 // What every moving-load search is given, made one way for the live-load analysis, the
@@ -28,6 +29,19 @@ std::vector<double> supportStations(const BridgeModel* model);
 // The part of the line a sign filter keeps: '+' the positive part, '-' the negative part, any
 // other sign the whole line.
 LineMode lineModeFor(char sign);
+
+// The truck that sees the line near interior supports alone: the standard vehicles' low boy, by
+// the name the library and the documents give it.
+inline constexpr const char* kLowBoyName = "HL-93 Low Boy";
+
+// The reach about each interior support within which an entry's truck sees the line alone, handed
+// to the loader before the truck is placed (InfluenceLoader::setInteriorSupportReach); NaN where it
+// sees the whole line, as every truck but the low boy does. The low boy's reaches from the support
+// to the last axle of its first set with its second set at the least spacing beyond it: its least
+// spacing plus its first set's last spacing (26 ft and 4 ft: 30 ft), a term it lacks counting
+// nothing. Summed from the spacings themselves: the axle positions are sums of spacings, and their
+// difference may fall a rounding short of the spacing (43.99999999999999 for 44 ft).
+double interiorSupportReach(const LongTruck& truck);
 
 // The selection of an envelope entry's lane (truck false) or truck for the sign sought: '+' the
 // greatest on the positive part, '-' the least on the negative part, any other sign keeps the

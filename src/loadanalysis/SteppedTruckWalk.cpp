@@ -8,10 +8,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
-#include "loadanalysis/InfluenceLoaderEngineReads.h"
+#include "loadanalysis/LineModeReads.h"
+#include "loadanalysis/SelectedLineReads.h"
 
 namespace {
+
+using live_search::LineMode;
 
 // The golden-section ratios.
 constexpr double kGoldenR = 0.61803399;
@@ -35,18 +37,18 @@ SteppedTruckWalk::Placement& SteppedTruckWalk::PlacementList::insert(std::size_t
 
 SteppedTruckWalk::Placement SteppedTruckWalk::place(AxleGroup& group, double x) const {
   switch (lineMode()) {
-    case 0:
-      return placeInMode<0>(group, x);
-    case 1:
-      return placeInMode<1>(group, x);
-    case 2:
-      return placeInMode<2>(group, x);
+    case LineMode::positivePart:
+      return placeInMode<LineMode::positivePart>(group, x);
+    case LineMode::negativePart:
+      return placeInMode<LineMode::negativePart>(group, x);
+    case LineMode::wholeLine:
+      return placeInMode<LineMode::wholeLine>(group, x);
     default:
-      return placeInMode<-1>(group, x);
+      return placeInMode<line_mode_reads::kCountsNoSign>(group, x);
   }
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 [[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::placeIndexed(AxleGroup& group,
                                                                                          double x) const {
   // readAxle for every axle, with what it looks up held here: this is the innermost loop of every
@@ -71,14 +73,14 @@ template <int Mode, int Count>
       value += line_.ordinateAt(at, axleStarts[i], counted) * weights[i];
       continue;
     }
-    const bool counted = Mode == 2 || (Mode == 0 && read > 0.0) || (Mode == 1 && read < 0.0);
+    const bool counted = line_mode_reads::counts<Mode>(read);
     value += (counted ? read : 0.0) * weights[i];
   }
   // The lead axle's position as evaluateInto records it; an empty set stands nowhere.
   return {m == 0 ? 0.0 : x + offsets[0], value};
 }
 
-template <int Mode>
+template <live_search::LineMode Mode>
 SteppedTruckWalk::Placement SteppedTruckWalk::placeInMode(AxleGroup& group, double x) const {
   const std::size_t m = group.weights.size();
   if (reads().cellStarts.empty()) {
@@ -109,7 +111,7 @@ SteppedTruckWalk::Placement SteppedTruckWalk::placeInMode(AxleGroup& group, doub
 template <class Run>
 decltype(auto) SteppedTruckWalk::withReading(std::size_t axles, Run&& run) const {
   const auto counted = [&](auto mode) -> decltype(auto) {
-    constexpr int Mode = decltype(mode)::value;
+    constexpr LineMode Mode = decltype(mode)::value;
     switch (axles) {
       case 1:
         return run(Reading<Mode, 1>{});
@@ -126,18 +128,18 @@ decltype(auto) SteppedTruckWalk::withReading(std::size_t axles, Run&& run) const
   // As place chooses at every placement.
   if (reads().cellStarts.empty()) return run(Reading<kAnyReading, 0>{});
   switch (lineMode()) {
-    case 0:
-      return counted(std::integral_constant<int, 0>{});
-    case 1:
-      return counted(std::integral_constant<int, 1>{});
-    case 2:
-      return counted(std::integral_constant<int, 2>{});
+    case LineMode::positivePart:
+      return counted(std::integral_constant<LineMode, LineMode::positivePart>{});
+    case LineMode::negativePart:
+      return counted(std::integral_constant<LineMode, LineMode::negativePart>{});
+    case LineMode::wholeLine:
+      return counted(std::integral_constant<LineMode, LineMode::wholeLine>{});
     default:
       return run(Reading<kAnyReading, 0>{});
   }
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 [[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::placeAs(AxleGroup& group,
                                                                                     double x) const {
   if constexpr (Mode == kAnyReading)
@@ -146,7 +148,7 @@ template <int Mode, int Count>
     return placeIndexed<Mode, Count>(group, x);
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 [[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::placeWalkingAs(
     AxleGroup& group, double x, std::size_t& run) const {
   // placeWalking with the reads fixed.
@@ -167,7 +169,7 @@ template <int Mode, int Count>
                                                                                        std::size_t g) const {
   const Node& node = reads().nodes[g];
   const double read = node.weighted;
-  const bool counted = InfluenceLoaderEngine::hasSign(read, lineMode());
+  const bool counted = live_search::hasSign(read, lineMode());
   group.searchStarts[0] = static_cast<int>(g);
   const double value = 0.0 + (counted ? read : 0.0) * group.weights[0];
   return {node.x + group.offsets[0], value};
@@ -227,17 +229,17 @@ void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList&
     // Every placement of the walk reads the index in the same way: the read is made once for
     // the whole walk, not chosen at every placement.
     switch (lineMode()) {
-      case 0:
-        walkCoarseInMode<0>(group, step, list);
+      case LineMode::positivePart:
+        walkCoarseInMode<LineMode::positivePart>(group, step, list);
         break;
-      case 1:
-        walkCoarseInMode<1>(group, step, list);
+      case LineMode::negativePart:
+        walkCoarseInMode<LineMode::negativePart>(group, step, list);
         break;
-      case 2:
-        walkCoarseInMode<2>(group, step, list);
+      case LineMode::wholeLine:
+        walkCoarseInMode<LineMode::wholeLine>(group, step, list);
         break;
       default:
-        walkCoarse<-1, 0>(group, step, list);
+        walkCoarse<line_mode_reads::kCountsNoSign, 0>(group, step, list);
         break;
     }
   } else {
@@ -256,7 +258,7 @@ void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList&
   refineWalkEnds(group, step, list);
 }
 
-template <int Mode>
+template <live_search::LineMode Mode>
 void SteppedTruckWalk::walkCoarseInMode(AxleGroup& group, double step, PlacementList& list) {
   switch (group.weights.size()) {
     case 1:
@@ -272,7 +274,7 @@ void SteppedTruckWalk::walkCoarseInMode(AxleGroup& group, double step, Placement
   }
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 void SteppedTruckWalk::walkCoarse(AxleGroup& group, double step, PlacementList& list) {
   // placeWalking with the set's reads made here, over the read index.
   const std::vector<double>& X = selectedX();
@@ -287,7 +289,7 @@ void SteppedTruckWalk::walkCoarse(AxleGroup& group, double step, PlacementList& 
   const double* replayed = nullptr;
   std::size_t replayCount = 0;
   CoarseValues* keep = nullptr;
-  if constexpr (Mode == 2) {
+  if constexpr (Mode == LineMode::wholeLine) {
     if (const CoarseValues* kept = keptCoarseValues(group, step)) {
       replayed = kept->values.data();
       replayCount = kept->values.size();
@@ -309,12 +311,12 @@ void SteppedTruckWalk::walkCoarse(AxleGroup& group, double step, PlacementList& 
       list.append() = {x + leadOffset, replayed[placed]};
     else
       list.append() = placeIndexed<Mode, Count>(group, x);
-    if constexpr (Mode == 2) {
+    if constexpr (Mode == LineMode::wholeLine) {
       if (keep != nullptr) keep->values.push_back(list.back().value);
     }
     ++placed;
     int k = -1;
-    if constexpr (Mode == -1)
+    if constexpr (Mode == line_mode_reads::kCountsNoSign)
       k = refinePeak(list, group);
     else
       k = refinePeakAs<Mode, Count>(list, group);
@@ -328,8 +330,8 @@ const SteppedTruckWalk::CoarseValues* SteppedTruckWalk::keptCoarseValues(const A
                                                                          double step) const {
   if (reads().weightsMasked) return nullptr;
   for (const CoarseValues& kept : keptValues_)
-    if (kept.valid && kept.component == line_.selectionComponent() && kept.step == step &&
-        kept.weights == group.weights && kept.offsets == group.offsets)
+    if (kept.valid && kept.lines == line_.linesGeneration() && kept.component == line_.selectionComponent() &&
+        kept.step == step && kept.weights == group.weights && kept.offsets == group.offsets)
       return &kept;
   return nullptr;
 }
@@ -339,20 +341,23 @@ SteppedTruckWalk::CoarseValues* SteppedTruckWalk::coarseValuesToKeep(const AxleG
   // the values could differ from walk to walk there. The trucks of one search and the two
   // directions of each: a few components' lines, each walked both ways.
   constexpr std::size_t kKept = 12;
-  if (reads().weightsMasked || !line_.selectionValid() || line_.selectionMode() != live_search::LineMode::wholeLine)
+  if (reads().weightsMasked || !line_.selectionValid() ||
+      line_.selectionMode() != live_search::LineMode::wholeLine)
     return nullptr;
   const std::size_t n = selectedX().size();
   for (std::size_t i = 0; i + 1 < n; ++i)
     if (reads().nodes[i].x == reads().nodes[i + 1].x) return nullptr;
   CoarseValues* into = nullptr;
+  // Values read on other lines are never replayed: their place is free.
   for (CoarseValues& kept : keptValues_)
-    if (!kept.valid) {
+    if (!kept.valid || kept.lines != line_.linesGeneration()) {
       into = &kept;
       break;
     }
   if (into == nullptr && keptValues_.size() < kKept) into = &keptValues_.emplace_back();
   if (into == nullptr) into = &keptValues_[nextCoarseValues_++ % kKept];
   into->valid = false;
+  into->lines = line_.linesGeneration();
   into->component = line_.selectionComponent();
   into->step = step;
   into->weights = group.weights;
@@ -401,7 +406,7 @@ int SteppedTruckWalk::refineAtPeak(const PlacementList& list, AxleGroup& group) 
   });
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 int SteppedTruckWalk::refineAtPeakAs(const PlacementList& list, AxleGroup& group) {
   refined_ = Placement();
   int insertion = -1;
@@ -410,7 +415,7 @@ int SteppedTruckWalk::refineAtPeakAs(const PlacementList& list, AxleGroup& group
   return refineOnNodes<Mode, Count>(list, group, golden, insertion);
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 int SteppedTruckWalk::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
   const std::size_t n = list.size();
   const double ax = list[n - 3].lead;
@@ -458,7 +463,7 @@ int SteppedTruckWalk::refineGoldenSection(const PlacementList& list, AxleGroup& 
   return insertionIndex(list, refined_.lead);
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 int SteppedTruckWalk::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
                                     int insertion) {
   const std::vector<double>& X = selectedX();
@@ -525,7 +530,7 @@ int SteppedTruckWalk::refineOnNodes(const PlacementList& list, AxleGroup& group,
   return index >= 0 ? index : insertion;
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 bool SteppedTruckWalk::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
   // One bracket may hold two peaks: one axle on a jump, and another on it further on. The
   // golden-section search settles on one of them and the nodes near its result only reach the
@@ -576,7 +581,7 @@ void SteppedTruckWalk::advanceBothSets(std::size_t& next, double x1, double x2, 
   });
 }
 
-template <int Mode, int Count>
+template <live_search::LineMode Mode, int Count>
 void SteppedTruckWalk::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin,
                                          double step) {
   PlacementList& walked = frontPlacements_;

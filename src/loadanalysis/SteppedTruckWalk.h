@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/SelectedLine.h"
+#include "loadanalysis/TruckSets.h"
 #include "spec/TruckResponse.h"
 
 class LongTruck;
@@ -13,10 +15,10 @@ class LongTruck;
 // refined: the placements the moving-truck view shows one after another, paced by the truck step.
 // The extreme of a truck is found exactly by the engine's own search; the walk only shows it.
 //
-// The walk reads the engine's selection as it stands (positions, weighted reads, zero runs and
-// jumps, line mode and sense, support positions) and the axle groups the engine read from the
-// truck, and changes none of it: the engine makes the reads the walk needs before it hands over
-// (placeTruck, placeAxleSet). Its own are the placements and the refinement's working records.
+// The walk reads the selected line as it stands (positions, weighted reads, zero runs and jumps,
+// line mode and sense, support positions) and the truck's sets as read for the direction
+// (TruckSets), and changes none of it: the engine makes the reads the walk needs before it hands
+// over (placeTruck, placeAxleSet). Its own are the placements and the refinement's working records.
 // It never allocates per placement: a placement is its lead-axle position and its value, in lists
 // that keep their capacity from one walk to the next, and the per-axle figures of the few
 // placements handed out are read again then.
@@ -30,8 +32,8 @@ class SteppedTruckWalk {
   // line, or a line or truck that is not finite: the walk would never end.
   static constexpr double kMaxCoarsePlacements = 1.0e6;
 
-  // A walk along the selection of the engine viewed.
-  explicit SteppedTruckWalk(InfluenceLoaderEngine::WalkView line) : line_(line) {}
+  // A walk along the selected line with the truck's sets as read there.
+  SteppedTruckWalk(const SelectedLine& line, const TruckSets& sets) : line_(line), sets_(sets) {}
   SteppedTruckWalk(const SteppedTruckWalk&) = delete;
   SteppedTruckWalk& operator=(const SteppedTruckWalk&) = delete;
 
@@ -43,30 +45,27 @@ class SteppedTruckWalk {
   // line with the weights as they stand. The engine has made the jump nodes of its reads.
   std::vector<TruckResponse> placeAxleSet(const LongTruck& truck, int axleSet, double step);
   // The placements of the whole truck driven one way. The engine has set the truck's weights,
-  // read its groups for that direction (readGroups) and made the jump nodes of its reads.
+  // read its sets for that direction (TruckSets::read) and made the jump nodes of its reads.
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step);
-  // The engine's lines change or go: nothing of the walks on them may be replayed.
-  void forgetLines() {
-    for (CoarseValues& kept : keptValues_) kept.valid = false;
-  }
 
  private:
   // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
   // the same line in the other sense: the values are the same function of the lead's position
   // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
-  // that no read depends on where its search started; forgotten when the lines change.
+  // that no read depends on where its search started; and only for the lines they were read on
+  // (the generation of the engine's lines then), so that none is replayed on other lines.
   struct CoarseValues {
     bool valid = false;
+    std::uint64_t lines = 0;
     int component = 0;
     double step = 0.0;
     std::vector<double> weights;
     std::vector<double> offsets;
     std::vector<double> values;
   };
-  using AxleGroup = InfluenceLoaderEngine::WalkView::AxleGroup;
-  using Node = InfluenceLoaderEngine::WalkView::Node;
-  using Weighting = InfluenceLoaderEngine::WalkView::Weighting;
-  using ZeroRun = InfluenceLoaderEngine::WalkView::ZeroRun;
+  using Node = SelectedLine::Node;
+  using Weighting = SelectedLine::Weighting;
+  using ZeroRun = SelectedLine::ZeroRun;
 
   // One placement of an axle set: where its lead axle stands and what the set gives there.
   struct Placement {
@@ -106,10 +105,10 @@ class SteppedTruckWalk {
     std::size_t index = 0;
   };
 
-  // ---- What the walk reads of the engine's selection.
+  // ---- What the walk reads of the selected line.
   const Weighting& reads() const { return line_.reads(); }
   const std::vector<double>& selectedX() const { return line_.selectedX(); }
-  int lineMode() const { return static_cast<int>(line_.lineMode()); }
+  live_search::LineMode lineMode() const { return line_.lineMode(); }
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return line_.isBetter(a, b); }
   // Whether b, between a and c, is a peak for the extreme sense: at least as good as the better
@@ -117,32 +116,34 @@ class SteppedTruckWalk {
   bool isPeak(double a, double b, double c) const {
     const double high = std::max(a, c);
     const double low = std::min(a, c);
-    return line_.extremeSense() == live_search::Sense::greatest ? (b >= high) & (b > low) : (b <= low) & (b < high);
+    return line_.extremeSense() == live_search::Sense::greatest ? (b >= high) & (b > low)
+                                                                : (b <= low) & (b < high);
   }
 
   // ---- Placing a set
   // The set with its lead axle at x, its value only.
   Placement place(AxleGroup& group, double x) const;
-  template <int Mode>
+  template <live_search::LineMode Mode>
   Placement placeInMode(AxleGroup& group, double x) const;
   // placeInMode over the read index, for sets of Count axles (0: any number).
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   Placement placeIndexed(AxleGroup& group, double x) const;
   // The reads of a walk or a refinement, fixed for every placement it makes: the line mode and
-  // the set's axle count (0: any number) over the read index. kAnyReading leaves the choice to
-  // place at every placement: lines without the index, modes without a sign.
-  static constexpr int kAnyReading = 99;
-  template <int Mode, int Count>
+  // the set's axle count (0: any number) over the read index. kAnyReading, a mode of no part of
+  // the line, leaves the choice to place at every placement: lines without the index, modes
+  // without a sign.
+  static constexpr live_search::LineMode kAnyReading = static_cast<live_search::LineMode>(99);
+  template <live_search::LineMode Mode, int Count>
   struct Reading {
-    static constexpr int mode = Mode;
+    static constexpr live_search::LineMode mode = Mode;
     static constexpr int count = Count;
   };
   // run(Reading) for the selected line and a set of this many axles.
   template <class Run>
   decltype(auto) withReading(std::size_t axles, Run&& run) const;
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   Placement placeAs(AxleGroup& group, double x) const;
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   Placement placeWalkingAs(AxleGroup& group, double x, std::size_t& run) const;
   // place for a single axle on node g of the selected line.
   Placement placeOnNode(AxleGroup& group, std::size_t g) const;
@@ -158,9 +159,9 @@ class SteppedTruckWalk {
   // ---- The walk of one set
   // The coarse walk of a set with its refinements, into list, for the line
   // mode and sets of Count axles over the read index (0: any number).
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   void walkCoarse(AxleGroup& group, double step, PlacementList& list);
-  template <int Mode>
+  template <live_search::LineMode Mode>
   void walkCoarseInMode(AxleGroup& group, double step, PlacementList& list);
   // The coarse walk of one set with its refinements, into list. A single axle walks the nodes
   // where onNodes asks (and evenly across gaps wider than the step): it then traces the line
@@ -179,7 +180,7 @@ class SteppedTruckWalk {
     return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeak(list, group) : -1;
   }
   // refinePeak for a walk whose reads are fixed.
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refinePeakAs(const PlacementList& list, AxleGroup& group) {
     const std::size_t n = list.size();
     if (n < 3) return -1;
@@ -188,15 +189,15 @@ class SteppedTruckWalk {
                : -1;
   }
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refineAtPeakAs(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
   // Each axle on the jump nodes within its stretch of the bracket and on the nodes next to the
   // stretch's ends; whether a better placement went into nodeBest_.
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
   int insertionIndex(const PlacementList& list, double lead) const;
 
@@ -214,7 +215,7 @@ class SteppedTruckWalk {
   // into mergedFront_ with the rear set trailing each at dMin into trailing_, then both sets on
   // by the step until the front set stands past xEnd. x1 and x2 stand where the last pair stands.
   void advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
-  template <int Mode, int Count>
+  template <live_search::LineMode Mode, int Count>
   void advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
   void placeExclusiveSpans();
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
@@ -224,11 +225,12 @@ class SteppedTruckWalk {
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
-  const InfluenceLoaderEngine::WalkView line_;
+  const SelectedLine& line_;
+  const TruckSets& sets_;
   std::vector<CoarseValues> keptValues_;
   std::size_t nextCoarseValues_ = 0;
 
-  // Working state of one run, kept for its capacity: the sets as the engine read them (the
+  // Working state of one run, kept for its capacity: the sets as TruckSets read them (the
   // search starts of their axles are the walk's), their placements and the refinement's records.
   AxleGroup front_;
   AxleGroup rear_;

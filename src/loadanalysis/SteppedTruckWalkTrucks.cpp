@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "core/MessagePump.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/SelectedLine.h"
 #include "loadanalysis/SteppedTruckWalk.h"
+#include "loadanalysis/TruckSets.h"
 #include "spec/LongTruck.h"
 
 namespace {
@@ -25,7 +26,7 @@ void SteppedTruckWalk::checkWalk(const LongTruck& truck, double step) const {
         "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
         "cannot be "
         "moved along the influence lines.");
-  const double length = line_.checkTruck(truck);
+  const double length = TruckSets::checkTruck(truck);
   const std::vector<double>& X = selectedX();
   if (X.empty()) return;
   const double extent = (X.back() - X.front()) + length;
@@ -43,7 +44,7 @@ void SteppedTruckWalk::checkWalk(const LongTruck& truck, double step) const {
 std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck, int axleSet, double step) {
   // The refinements start as a whole truck's walk starts, whatever walked before.
   refineStep_ = kFirstRefineStep;
-  InfluenceLoaderEngine::WalkView::readGroup(truck, axleSet, false, front_);
+  TruckSets::readGroup(truck, axleSet, false, front_);
   walkAxleSet(front_, step, frontPlacements_, true);
   std::vector<TruckResponse> placements(frontPlacements_.size());
   for (std::size_t i = 0; i < placements.size(); ++i)
@@ -53,16 +54,16 @@ std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck
 
 void SteppedTruckWalk::runTruck(double step) {
   refineStep_ = kFirstRefineStep;
-  front_ = line_.frontGroup();
-  rear_ = line_.rearGroup();
+  front_ = sets_.front;
+  rear_ = sets_.rear;
   // Driven backwards a truck often leads with a single axle: the trace it makes is paced by the
   // step all the same.
   walkAxleSet(front_, step, frontPlacements_, false);
   partners_.clear();
   extraRear_.clear();
   extraRun_ = 0;
-  if (!line_.twoSets()) return;
-  if (line_.exclusiveSpan()) {
+  if (!sets_.twoSets) return;
+  if (sets_.exclusiveSpan) {
     // The rear set only offers its best before each support: a single axle's is on a node.
     walkAxleSet(rear_, step, rearPlacements_, true);
     placeExclusiveSpans();
@@ -119,8 +120,8 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
   std::size_t next = 0;
   const auto take = [&](PlacementList& from, PlacementList& to) { to.append() = from[next++]; };
   const double x0 = X.front();
-  const double dMin = front_.length + line_.minSpacing();
-  const double dMax = front_.length + line_.maxSpacing();
+  const double dMin = front_.length + sets_.minSpacing;
+  const double dMax = front_.length + sets_.maxSpacing;
 
   // Entry: the rear set trails every front placement at the minimum spacing until it reaches
   // the line.
@@ -146,7 +147,7 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
   // Advance: the rear set at the minimum spacing behind every front placement, then both sets on
   // by the step until the rear set has left the line at the largest spacing.
   const double xEnd = X.back() + front_.length + rear_.length +
-                      (line_.unlimitedSpacing() ? line_.minSpacing() : line_.maxSpacing());
+                      (sets_.unlimitedSpacing ? sets_.minSpacing : sets_.maxSpacing);
   const double x1 = lead(F.back());
   advanceBothSets(next, x1, x1 - dMin, xEnd, dMin, step);
   while (next < walked.size()) take(walked, F);
@@ -186,7 +187,7 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
   std::vector<std::size_t>& window = windowBest_;
   window.clear();
   std::size_t windowHead = 0;
-  const bool sliding = inOrder && !line_.unlimitedSpacing();
+  const bool sliding = inOrder && !sets_.unlimitedSpacing;
   while (next < F.size() && c + 1 < T.size()) {
     ++c;
     const double value = T[c].value;
@@ -194,7 +195,7 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
       while (window.size() > windowHead && !isBetter(T[window.back()].value, value)) window.pop_back();
       window.push_back(c);
     }
-    if (line_.unlimitedSpacing()) {
+    if (sets_.unlimitedSpacing) {
       // The rear set may trail at any spacing from the minimum up, so the best so far is admissible.
       if (isBetter(value, bestValue)) choose({&T, c});
       A.push_back(best);

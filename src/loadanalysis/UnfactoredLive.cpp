@@ -157,6 +157,7 @@ bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
     // sign sought only. Otherwise it stands on the whole line, as the real vehicle would.
     selection.take(sign, true, vehicle.getNeglectAxles(entry));
     selection.select(component);
+    loader.setInteriorSupportReach(live_search::interiorSupportReach(*longTruck));
     const double bar = barOf ? barOf(lane) : std::nan("");
     if (std::isnan(bar)) {
       truck = loader.loadTruck(*longTruck);

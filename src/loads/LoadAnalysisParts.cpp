@@ -9,6 +9,7 @@
 
 void InfluenceLoader::setSupportPositions(const std::vector<double>&) {}
 void InfluenceLoader::clearInfluenceLines() {}
+void InfluenceLoader::setInteriorSupportReach(double) {}
 void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {
 }
 void InfluenceLoader::viewInfluenceLines(const std::vector<double>& positions,

@@ -59,6 +59,11 @@ class InfluenceLoader {
   // The least and the greatest of the selected ordinates and 0.0.
   virtual void selectedOrdinateRange(double& least, double& greatest) const;
 
+  // The trucks placed from here on (placeTruck and the loadTruck searches) see the line only within
+  // halfWidth of an interior support, the rest of it weighted 0.0; NaN, as at first: the whole
+  // line. The reach is the entry's (live_search::interiorSupportReach), never the loader's own.
+  virtual void setInteriorSupportReach(double halfWidth);
+
   // Every placement of one axle set (1-based) of the truck, by lead-axle position.
   virtual std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step);
   // Every placement of the whole truck in one direction, by lead-axle position.

@@ -200,6 +200,7 @@ double RGenQCon::computeMovingLoadExtreme(LongTruck* truck, LaneLoad* lane, Infl
   if (truck != nullptr) {
     selection = live_search::selectionFor(sign, true, neglectAxles, selection);
     loader.selectLine(component, selection.mode, selection.sense);
+    loader.setInteriorSupportReach(live_search::interiorSupportReach(*truck));
     value += loader.loadTruck(*truck).value;
     found = true;
   }

@@ -371,7 +371,7 @@ class BruteForceSearchTest : public LibraryTest {
   double compare(InfluenceLoaderEngine& engine, const NamedLine& named, const LongTruck& truck, int mode,
                  int sense, bool fineWalk) {
     std::vector<double> interior(named.supports.begin() + 1, named.supports.end() - 1);
-    const bool masked = truck.getName() == InfluenceLoaderEngine::kLowBoyName;
+    const bool masked = truck.getName() == live_search::kLowBoyName;
     double halfWidth = 0.0;
     if (masked) halfWidth = truck.getMinSpacing(1) + truck.getAxleSet(1)->axleSpacings().back();
     const Selected selected = selectLine(named.line, mode, interior, halfWidth, masked);
@@ -388,7 +388,7 @@ class BruteForceSearchTest : public LibraryTest {
 
     engine.selectLine(named.component, lineModeOf(mode), senseOf(sense));
     LongTruck& placed = const_cast<LongTruck&>(truck);
-    const TruckResponse found = engine.loadTruck(placed);
+    const TruckResponse found = engine.loadTruck(entryTruck(engine, placed));
     EXPECT_NEAR(sign * found.value, expected, scale);
     // The record is a placement that gives its value.
     if (found.truck != nullptr) {
@@ -437,7 +437,7 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckReachesTheExactExtreme) {
 }
 
 TEST_F(BruteForceSearchTest, TheLowBoySeesTheLineNearInteriorSupportsOnly) {
-  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  LongTruck& lowBoy = truck(live_search::kLowBoyName);
   const std::vector<NamedLine> lines = {
       {"two spans, moment over the support",
        sample(200.0, [](double x) { return twoSpanSupportMoment(100.0, x); }),
@@ -462,7 +462,7 @@ TEST_F(BruteForceSearchTest, TheLowBoySeesTheLineNearInteriorSupportsOnly) {
 // which the first set's axle positions, summed from its spacings (0, -6.1, -10.4 ft), give a
 // rounding short (30.299999999999997 ft). A line that is zero but at those two records.
 TEST_F(BruteForceSearchTest, TheLowBoyWeighsARecordExactlyAtItsHalfWidth) {
-  LongTruck lowBoy = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0, 25.0, 25.0}, {6.1, 4.3});
+  LongTruck lowBoy = makeTruck(live_search::kLowBoyName, {25.0, 25.0, 25.0}, {6.1, 4.3});
   addSet(lowBoy, {25.0, 25.0}, {4.0}, 26.0, 40.0);
   const double halfWidth = 26.0 + 4.3;
   ASSERT_EQ(halfWidth, 30.3);
@@ -472,7 +472,7 @@ TEST_F(BruteForceSearchTest, TheLowBoyWeighsARecordExactlyAtItsHalfWidth) {
   const std::vector<double> supports{-60.0, 0.0, 60.0};
   auto engine = loaderOn(line, supports);
   engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
-  const TruckResponse found = engine->loadTruck(lowBoy);
+  const TruckResponse found = engine->loadTruck(entryTruck(*engine, lowBoy));
   const std::vector<double> weights = engine->getSelectedWeights();
   const std::vector<double> positions = engine->getSelectedPositions();
   ASSERT_EQ(weights.size(), positions.size());
@@ -559,7 +559,7 @@ TEST_F(BruteForceSearchTest, ThePlacementsTheSteppedSearchMissedAreFound) {
 // every sense and truck, and a mask's reads take the cells of the read index from the weighting
 // in use. Whatever the engine searched before, each answer is the one a fresh engine gives.
 TEST_F(BruteForceSearchTest, AnEngineAnswersAsAFreshOneWhateverItSearchedBefore) {
-  const LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  const LongTruck& lowBoy = truck(live_search::kLowBoyName);
   // The low boy with its sets 10 ft further apart: another mask over the same selection.
   LongTruck wider(lowBoy);
   wider.clear();
@@ -587,9 +587,9 @@ TEST_F(BruteForceSearchTest, AnEngineAnswersAsAFreshOneWhateverItSearchedBefore)
           LongTruck& placed = const_cast<LongTruck&>(*order[t]);
           auto fresh = loaderOn(named.line, named.supports, named.component);
           fresh->selectLine(named.component, lineModeOf(mode), senseOf(sense));
-          const TruckResponse expected = fresh->loadTruck(placed);
+          const TruckResponse expected = fresh->loadTruck(entryTruck(*fresh, placed));
           shared->selectLine(named.component, lineModeOf(mode), senseOf(sense));
-          const TruckResponse found = shared->loadTruck(placed);
+          const TruckResponse found = shared->loadTruck(entryTruck(*shared, placed));
           EXPECT_EQ(found.value, expected.value);
           EXPECT_EQ(found.forward, expected.forward);
           EXPECT_EQ(found.axlePositions, expected.axlePositions);

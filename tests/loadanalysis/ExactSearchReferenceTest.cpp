@@ -946,6 +946,7 @@ TEST_F(ExactSearchReferenceTest, ASearchForWhatPassesABarAnswersAsTheWholeSearch
                        " sense " + std::to_string(sense));
           engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
           TruckResponse whole;
+          engine->setInteriorSupportReach(live_search::interiorSupportReach(truck));
           withinTime(truck.getName(), [&] { whole = engine->loadTruck(truck); });
           const double v = whole.value;
           const double far = 0.1 * std::fabs(v) + 1.0;

@@ -304,7 +304,7 @@ TEST_F(LiveEnvelopeFETest, TwoContinuousSpansAgreeWithTheKnifeEdgeBeam) {
       }
       if (LongTruck* truck = vehicle.getLongTruck(e)) {
         engine->selectLine(component, vehicle.getNeglectAxles(e) ? part : LineMode::wholeLine, sense);
-        value += engine->loadTruck(*truck).value;
+        value += engine->loadTruck(entryTruck(*engine, *truck)).value;
       }
       if (loadCase == kMZplus ? value > best : value < best) best = value;
     }

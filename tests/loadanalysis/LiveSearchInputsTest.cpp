@@ -48,6 +48,28 @@ TEST(LiveSearchInputsTest, TheSignSoughtChoosesThePartOfTheLineAndAWholeTruckThe
   EXPECT_EQ(static_cast<int>(Sense::least), 1);
 }
 
+// A value counts for the part of the line a mode uses: the positive part above zero, the negative
+// part below it (a zero of either sign counts for neither), the whole line every value; a value of
+// the enumeration that names no part counts nothing.
+TEST(LiveSearchInputsTest, AValueCountsForThePartOfTheLineItsModeUses) {
+  const LineMode none = static_cast<LineMode>(7);
+  const struct {
+    double value;
+    bool positive, negative, whole, unnamed;
+  } cases[] = {{2.5, true, false, true, false},
+               {-2.5, false, true, true, false},
+               {0.0, false, false, true, false},
+               {-0.0, false, false, true, false},
+               {1e-300, true, false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value));
+    EXPECT_EQ(live_search::hasSign(c.value, LineMode::positivePart), c.positive);
+    EXPECT_EQ(live_search::hasSign(c.value, LineMode::negativePart), c.negative);
+    EXPECT_EQ(live_search::hasSign(c.value, LineMode::wholeLine), c.whole);
+    EXPECT_EQ(live_search::hasSign(c.value, none), c.unnamed);
+  }
+}
+
 // The moving-truck view's filter keeps the part of its sign whatever the sense it seeks; any
 // filter but '+' and '-' (the view's 'A' for both signs) the whole line.
 TEST(LiveSearchInputsTest, ASignFilterKeepsThePartOfItsSign) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/LiveSearchInputs.h"
 #include "loads/LiveSearchModes.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
@@ -29,6 +30,14 @@ inline LineMode lineModeOf(int mode) {
 }
 inline Sense senseOf(int sense) {
   return static_cast<Sense>(sense);
+}
+
+// The truck, with the reach about interior supports its envelope entry gives it handed to the
+// loader first, as the analysis hands it: the low boy sees the line near interior supports alone,
+// every other truck the whole line.
+inline LongTruck& entryTruck(InfluenceLoader& loader, LongTruck& truck) {
+  loader.setInteriorSupportReach(live_search::interiorSupportReach(truck));
+  return truck;
 }
 
 constexpr int kMZ = 5;

@@ -128,10 +128,10 @@ TEST(SelectedLineTest, ASignPartIsTheLineRecordByRecordWhateverItsRuns) {
 // The low boy's mask: a position is weighted where it stands within the half-width of an
 // interior support (the supports listed but the first and the last), the half-width itself
 // included, whatever the order of the supports, where their reaches overlap, and past a support
-// that is not a number.
+// that is not a number. The half-width is the one an entry's selection gives the low boy.
 TEST(SelectedLineTest, TheMaskWeightsEveryPositionWithinTheHalfWidthOfAnInteriorSupport) {
   // One axle set of two axles 6 ft apart: the half-width is 6 ft.
-  LongTruck lowBoy = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0, 25.0}, {6.0});
+  LongTruck lowBoy = makeTruck(live_search::kLowBoyName, {25.0, 25.0}, {6.0});
   const double halfWidth = 6.0;
   Line line;
   for (int i = 0; i <= 100; ++i) line.x.push_back(i);
@@ -158,7 +158,8 @@ TEST(SelectedLineTest, TheMaskWeightsEveryPositionWithinTheHalfWidthOfAnInterior
     SCOPED_TRACE(c.what);
     auto engine = loaderOn(line, c.supports);
     engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
-    engine->maskNearInteriorSupports(lowBoy);
+    engine->setInteriorSupportReach(live_search::interiorSupportReach(lowBoy));
+    engine->maskNearInteriorSupports();
     const Values weights = engine->getSelectedWeights();
     ASSERT_EQ(weights.size(), line.x.size());
     for (std::size_t j = 0; j < line.x.size(); ++j) {
@@ -758,7 +759,7 @@ TEST(SelectedLineTest, TheSearchTableGivesTheExtremesOfEveryRangeOfNodes) {
     for (const LineMode mode : {LineMode::wholeLine, LineMode::positivePart}) {
       engine.selectLine(kMZ, mode, Sense::greatest);
       engine.loadTruck(axle);
-      const InfluenceLoaderEngine::WalkView view(engine);
+      const SelectedLine& view = engine.selectedLine();
       const auto& reads = view.reads();
       ASSERT_TRUE(reads.range.valid);
       const std::size_t count = view.selectedX().size();
@@ -861,7 +862,7 @@ TEST(SelectedLineTest, RecordsMakeOneStationExactlyWhereOnlyTheirRoundingTellsTh
           engine.addInfluenceLines(line.x, sixLines(line, kMZ));
           engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
           engine.loadTruck(axle);
-          const InfluenceLoaderEngine::WalkView view(engine);
+          const SelectedLine& view = engine.selectedLine();
           const auto& range = view.reads().range;
           ASSERT_EQ(range.firstOf.size(), count);
           for (std::size_t i = 0; i < count; ++i) {

@@ -67,15 +67,15 @@ TEST_F(SelectionReadsTest, WholeLinesOfEachSetOfLinesReadThatSetAlone) {
   };
   const Search searches[] = {
       {kMZ, LineMode::wholeLine, Sense::greatest, "HL-93 Design Truck"},
-      {kMZ, LineMode::wholeLine, Sense::least, InfluenceLoaderEngine::kLowBoyName},
+      {kMZ, LineMode::wholeLine, Sense::least, live_search::kLowBoyName},
       {kMZ, LineMode::positivePart, Sense::greatest, "HL-93 Design Tandem"},
       {kVY, LineMode::wholeLine, Sense::least, "HL-93 Design Truck"},
-      {kMZ, LineMode::negativePart, Sense::least, InfluenceLoaderEngine::kLowBoyName},
-      {0, LineMode::wholeLine, Sense::greatest, InfluenceLoaderEngine::kLowBoyName},
+      {kMZ, LineMode::negativePart, Sense::least, live_search::kLowBoyName},
+      {0, LineMode::wholeLine, Sense::greatest, live_search::kLowBoyName},
       {kMZ, LineMode::wholeLine, Sense::least, "HL-93 Design Tandem"},
-      {kVY, LineMode::wholeLine, Sense::greatest, InfluenceLoaderEngine::kLowBoyName},
+      {kVY, LineMode::wholeLine, Sense::greatest, live_search::kLowBoyName},
       {kVY, LineMode::negativePart, Sense::least, "HL-93 Design Truck"},
-      {kMZ, LineMode::wholeLine, Sense::greatest, InfluenceLoaderEngine::kLowBoyName},
+      {kMZ, LineMode::wholeLine, Sense::greatest, live_search::kLowBoyName},
   };
   InfluenceLoaderEngine viewing;
   for (int round = 0; round < 2; ++round) {
@@ -92,7 +92,7 @@ TEST_F(SelectionReadsTest, WholeLinesOfEachSetOfLinesReadThatSetAlone) {
         fresh.addInfluenceLines(set.positions, set.lines);
         viewing.selectLine(s.component, s.mode, s.sense);
         fresh.selectLine(s.component, s.mode, s.sense);
-        expectSameTruckRecord(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
+        expectSameTruckRecord(viewing.loadTruck(entryTruck(viewing, truck(s.truck))), fresh.loadTruck(entryTruck(fresh, truck(s.truck))));
         EXPECT_EQ(readsAt(viewing, set.positions), readsAt(fresh, set.positions));
         EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
         double least = 0.0;
@@ -116,16 +116,16 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
   TwoSpans first = twoSpans(100.0, 40.0, 1.0);
   const TwoSpans next = twoSpans(60.0, 21.0, 0.25);
   LongTruck& design = truck("HL-93 Design Truck");
-  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  LongTruck& lowBoy = truck(live_search::kLowBoyName);
   for (const bool maskedLast : {false, true}) {
     SCOPED_TRACE(maskedLast ? "cleared under the low boy's mask" : "cleared under the whole line's weights");
     InfluenceLoaderEngine engine;
     engine.setSupportPositions(first.supports);
     engine.viewInfluenceLines(first.positions, first.lines);
     engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
-    const TruckResponse designBefore = engine.loadTruck(design);
-    const TruckResponse lowBoyBefore = engine.loadTruck(lowBoy);
-    if (!maskedLast) engine.loadTruck(design);
+    const TruckResponse designBefore = engine.loadTruck(entryTruck(engine, design));
+    const TruckResponse lowBoyBefore = engine.loadTruck(entryTruck(engine, lowBoy));
+    if (!maskedLast) engine.loadTruck(entryTruck(engine, design));
     const std::vector<double> readsBefore = readsAt(engine, first.positions);
 
     engine.clearInfluenceLines();
@@ -133,8 +133,8 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
     for (double& y : first.lines[kMZ]) y = -y;
     EXPECT_EQ(engine.getSelectedOrdinates(), kept);
     EXPECT_EQ(readsAt(engine, first.positions), readsBefore);
-    expectSameTruckRecord(engine.loadTruck(lowBoy), lowBoyBefore);
-    expectSameTruckRecord(engine.loadTruck(design), designBefore);
+    expectSameTruckRecord(engine.loadTruck(entryTruck(engine, lowBoy)), lowBoyBefore);
+    expectSameTruckRecord(engine.loadTruck(entryTruck(engine, design)), designBefore);
     for (double& y : first.lines[kMZ]) y = -y;
 
     // New lines, on more positions than the first: their whole lines read their own index.
@@ -147,8 +147,8 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
     for (const int component : {kMZ, kVY}) {
       engine.selectLine(component, LineMode::wholeLine, Sense::least);
       fresh.selectLine(component, LineMode::wholeLine, Sense::least);
-      expectSameTruckRecord(engine.loadTruck(lowBoy), fresh.loadTruck(lowBoy));
-      expectSameTruckRecord(engine.loadTruck(design), fresh.loadTruck(design));
+      expectSameTruckRecord(engine.loadTruck(entryTruck(engine, lowBoy)), fresh.loadTruck(entryTruck(fresh, lowBoy)));
+      expectSameTruckRecord(engine.loadTruck(entryTruck(engine, design)), fresh.loadTruck(entryTruck(fresh, design)));
       EXPECT_EQ(readsAt(engine, next.positions), readsAt(fresh, next.positions));
     }
   }
@@ -162,15 +162,15 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
 TEST_F(SelectionReadsTest, ASelectionsFirstReadReadsWhatAFreshSelectionReads) {
   const TwoSpans set = twoSpans(100.0, 40.0, 1.0);
   LongTruck& design = truck("HL-93 Design Truck");
-  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  LongTruck& lowBoy = truck(live_search::kLowBoyName);
   LaneLoad& designLane = lane("HL-93 Design Lane");
   using Step = std::function<void(InfluenceLoaderEngine&)>;
   const auto select = [](int component, LineMode mode, Sense sense) {
     return Step([=](InfluenceLoaderEngine& e) { e.selectLine(component, mode, sense); });
   };
   const Step laneOnly = [&](InfluenceLoaderEngine& e) { e.loadLane(designLane); };
-  const Step lowBoySearch = [&](InfluenceLoaderEngine& e) { e.loadTruck(lowBoy); };
-  const Step designSearch = [&](InfluenceLoaderEngine& e) { e.loadTruck(design); };
+  const Step lowBoySearch = [&](InfluenceLoaderEngine& e) { e.loadTruck(entryTruck(e, lowBoy)); };
+  const Step designSearch = [&](InfluenceLoaderEngine& e) { e.loadTruck(entryTruck(e, design)); };
   const std::vector<std::vector<double>> zeros(6, std::vector<double>(set.positions.size(), 0.0));
   const Step sumNothing = [&](InfluenceLoaderEngine& e) { e.addInfluenceLines(set.positions, zeros); };
   const Step clear = [](InfluenceLoaderEngine& e) { e.clearInfluenceLines(); };
@@ -226,7 +226,7 @@ TEST_F(SelectionReadsTest, ASelectionsFirstReadReadsWhatAFreshSelectionReads) {
     r.axleSet = e.evaluateAxleSet({8.0, 32.0, 32.0}, {0.0, -14.0, -28.0}, 61.5, starts);
   };
   const auto walk = [&](InfluenceLoaderEngine& e, Reads& r) { r.walk = e.placeAxleSet(design, 1, kDefaultStep); };
-  const auto search = [&](InfluenceLoaderEngine& e, Reads& r) { r.search = e.loadTruck(design); };
+  const auto search = [&](InfluenceLoaderEngine& e, Reads& r) { r.search = e.loadTruck(entryTruck(e, design)); };
   const std::vector<std::pair<const char*, std::function<void(InfluenceLoaderEngine&, Reads&)>>> reads = {
       {"points", readPoints}, {"an axle set", readAxleSet}, {"a walk", walk}, {"a search", search}};
   for (const History& history : histories) {
@@ -246,8 +246,8 @@ TEST_F(SelectionReadsTest, ASelectionsFirstReadReadsWhatAFreshSelectionReads) {
         reads[(first + k) % reads.size()].second(engine, got);
         reads[(first + k) % reads.size()].second(fresh, expected);
       }
-      got.lowBoyAfter = engine.loadTruck(lowBoy);
-      expected.lowBoyAfter = fresh.loadTruck(lowBoy);
+      got.lowBoyAfter = engine.loadTruck(entryTruck(engine, lowBoy));
+      expected.lowBoyAfter = fresh.loadTruck(entryTruck(fresh, lowBoy));
       EXPECT_EQ(got.points, expected.points);
       expectSameTruckRecord(got.axleSet, expected.axleSet);
       ASSERT_EQ(got.walk.size(), expected.walk.size());

@@ -36,7 +36,7 @@ TEST(TruckVariantsTest, AnUnsymmetricTruckRunsBothWaysAndKeepsTheBetterDirection
     SCOPED_TRACE(c.what);
     auto engine = loaderOn(c.line, {0.0, L}, kVY);
     engine->selectLine(kVY, LineMode::positivePart, Sense::greatest);
-    const TruckResponse best = engine->loadTruck(truck);
+    const TruckResponse best = engine->loadTruck(entryTruck(*engine, truck));
     EXPECT_NEAR(best.value, 32000.0 + 8000.0 * (1.0 - 14.0 / L), 1e-6);
     EXPECT_EQ(best.forward, c.forward);
     EXPECT_EQ(best.truck, &truck);
@@ -51,12 +51,12 @@ TEST(TruckVariantsTest, OnlyTheFirstTwoSetsOfATruckArePlaced) {
   LongTruck three(two);
   addSet(three, {30.0}, {}, 5.0, 5.0);
   three.setName("Three sets");
-  const TruckResponse first = engine->loadTruck(two);
-  const TruckResponse second = engine->loadTruck(three);
+  const TruckResponse first = engine->loadTruck(entryTruck(*engine, two));
+  const TruckResponse second = engine->loadTruck(entryTruck(*engine, three));
   EXPECT_EQ(second.axlePositions.size(), 2u);
   // Reversed, the three-set truck leads with its third set: compare the forward runs.
-  const std::vector<TruckResponse> runTwo = engine->placeTruck(two, true, kDefaultStep);
-  const std::vector<TruckResponse> runThree = engine->placeTruck(three, true, kDefaultStep);
+  const std::vector<TruckResponse> runTwo = engine->placeTruck(entryTruck(*engine, two), true, kDefaultStep);
+  const std::vector<TruckResponse> runThree = engine->placeTruck(entryTruck(*engine, three), true, kDefaultStep);
   ASSERT_EQ(runTwo.size(), runThree.size());
   for (std::size_t i = 0; i < runTwo.size(); ++i) {
     EXPECT_EQ(runThree[i].value, runTwo[i].value);
@@ -78,7 +78,7 @@ TEST(TruckVariantsTest, AReversedTruckOfThreeSetsLeadsWithItsLastSetAndWeighsOnl
   addSet(three, {20.0}, {}, 10.0, 20.0);
   addSet(three, {30.0}, {}, 5.0, 5.0);
   // Reversed: 30 kip leads, 20 kip trails 5 ft behind; the 10 kip set is never placed.
-  const std::vector<TruckResponse> run = engine->placeTruck(three, false, kDefaultStep);
+  const std::vector<TruckResponse> run = engine->placeTruck(entryTruck(*engine, three), false, kDefaultStep);
   double best = 0.0;
   for (const TruckResponse& p : run) {
     ASSERT_EQ(p.axlePositions.size(), 2u);
@@ -98,14 +98,14 @@ TEST(TruckVariantsTest, AReversedTruckOfThreeSetsLeadsWithItsLastSetAndWeighsOnl
 }
 
 TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
-  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  LongTruck& lowBoy = truck(live_search::kLowBoyName);
   LongTruck& design = truck("HL-93 Design Truck");
   {
     SCOPED_TRACE("one span: no interior support");
     auto engine = loaderOn(momentAt(50.0), {0.0, L});
     engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
-    EXPECT_EQ(engine->loadTruck(lowBoy).value, 0.0);
-    for (const TruckResponse& placement : engine->placeTruck(lowBoy, true, kDefaultStep))
+    EXPECT_EQ(engine->loadTruck(entryTruck(*engine, lowBoy)).value, 0.0);
+    for (const TruckResponse& placement : engine->placeTruck(entryTruck(*engine, lowBoy), true, kDefaultStep))
       EXPECT_EQ(placement.value, 0.0);
     const Values weights = engine->getSelectedWeights();
     EXPECT_TRUE(std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0.0; }));
@@ -115,15 +115,15 @@ TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
     const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
     auto engine = loaderOn(support, {0.0, L, 2.0 * L});
     engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
-    const double alone = engine->loadTruck(design).value;
-    engine->placeTruck(lowBoy, true, kDefaultStep);
+    const double alone = engine->loadTruck(entryTruck(*engine, design)).value;
+    engine->placeTruck(entryTruck(*engine, lowBoy), true, kDefaultStep);
     const Values x = engine->getSelectedPositions();
     const Values w = engine->getSelectedWeights();
     ASSERT_EQ(x.size(), w.size());
     for (std::size_t j = 0; j < x.size(); ++j)
       EXPECT_EQ(w[j], std::fabs(x[j] - L) <= 30.0 ? 1.0 : 0.0) << "x = " << x[j];
     // Four 25 kip axles: tandems either side of the support, 26 ft apart at the least.
-    const TruckResponse masked = engine->loadTruck(lowBoy);
+    const TruckResponse masked = engine->loadTruck(entryTruck(*engine, lowBoy));
     EXPECT_LT(masked.value, 0.0);
     // Past the last weighted node the ordinate falls to nothing at the next one.
     for (std::size_t i = 0; i < masked.axlePositions.size(); ++i) {
@@ -132,17 +132,41 @@ TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
       }
     }
     // The mask shows in the view after the low boy, and a later truck sees the whole line.
-    EXPECT_EQ(engine->loadTruck(design).value, alone);
+    EXPECT_EQ(engine->loadTruck(entryTruck(*engine, design)).value, alone);
     const Values after = engine->getSelectedWeights();
     EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 1.0; }));
   }
 }
 
+// The reach is the entry's: the library's low boy is given 30 ft, every other truck none; and the
+// engine masks by the reach handed in, whatever the truck is called.
+TEST_F(LowBoyTest, TheReachIsHandedInByTheEntryNotReadFromTheTrucksName) {
+  LongTruck& lowBoy = truck(live_search::kLowBoyName);
+  LongTruck& design = truck("HL-93 Design Truck");
+  EXPECT_EQ(live_search::interiorSupportReach(lowBoy), 30.0);
+  EXPECT_TRUE(std::isnan(live_search::interiorSupportReach(design)));
+  const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
+  auto engine = loaderOn(support, {0.0, L, 2.0 * L});
+  engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+  const double designAlone = engine->loadTruck(design).value;
+  // The low boy without a reach sees the whole line; the design truck with one sees the mask.
+  engine->setInteriorSupportReach(std::nan(""));
+  engine->loadTruck(lowBoy);
+  Values w = engine->getSelectedWeights();
+  EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](double v) { return v == 1.0; }));
+  engine->setInteriorSupportReach(10.0);
+  const double designMasked = engine->loadTruck(design).value;
+  EXPECT_GT(designMasked, designAlone);
+  const Values x = engine->getSelectedPositions();
+  w = engine->getSelectedWeights();
+  for (std::size_t j = 0; j < x.size(); ++j) EXPECT_EQ(w[j], std::fabs(x[j] - L) <= 10.0 ? 1.0 : 0.0);
+}
+
 TEST(TruckVariantsTest, ALowBoyWithoutItsSecondSetOrSecondAxleMasksWithTheTermsItHas) {
   // Half-widths: the minimum spacing and the last spacing of set 1, a missing one counting 0.
-  LongTruck single = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0}, {});
+  LongTruck single = makeTruck(live_search::kLowBoyName, {25.0}, {});
   addSet(single, {25.0}, {}, 10.0, 20.0);
-  LongTruck oneSet = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0, 25.0}, {6.0});
+  LongTruck oneSet = makeTruck(live_search::kLowBoyName, {25.0, 25.0}, {6.0});
   struct Case {
     const char* what;
     LongTruck* truck;
@@ -153,7 +177,7 @@ TEST(TruckVariantsTest, ALowBoyWithoutItsSecondSetOrSecondAxleMasksWithTheTermsI
     const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
     auto engine = loaderOn(support, {0.0, L, 2.0 * L});
     engine->selectLine(kMZ, LineMode::wholeLine, Sense::least);
-    engine->placeTruck(*c.truck, true, kDefaultStep);
+    engine->placeTruck(entryTruck(*engine, *c.truck), true, kDefaultStep);
     const Values x = engine->getSelectedPositions();
     const Values w = engine->getSelectedWeights();
     for (std::size_t j = 0; j < x.size(); ++j)
@@ -196,7 +220,7 @@ TEST(TruckVariantsTest, TheSpacingWindowBoundsTheRearSet) {
     SCOPED_TRACE(c.what);
     LongTruck truck = makeTruck(c.what, {10.0}, {});
     addSet(truck, {10.0}, {}, c.dMin, c.dMax);
-    const TruckResponse best = engine->loadTruck(truck);
+    const TruckResponse best = engine->loadTruck(entryTruck(*engine, truck));
     const double expected = bestPair(support, c.dMin, c.exhaustiveMax, 1);
     EXPECT_NEAR(best.value, expected, std::fabs(expected) * 1e-9);
     ASSERT_EQ(best.axlePositions.size(), 2u);
@@ -214,7 +238,7 @@ TEST(TruckVariantsTest, TheRearSetIsPlacedAtTheMaximumSpacingBeforeItFallsOutOfR
   engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck truck = makeTruck("Window", {10.0}, {});
   addSet(truck, {10.0}, {}, 5.0, 15.0);
-  const std::vector<TruckResponse> run = engine->placeTruck(truck, true, kDefaultStep);
+  const std::vector<TruckResponse> run = engine->placeTruck(entryTruck(*engine, truck), true, kDefaultStep);
   const auto at = std::find_if(run.begin(), run.end(), [](const TruckResponse& p) {
     return p.axlePositions.size() == 2 && p.axlePositions[0] == 35.0 && p.axlePositions[1] == 20.0;
   });
@@ -235,7 +259,7 @@ TEST(TruckVariantsTest, AnExclusiveSpanTruckOnOneSpanPairsWithTheOtherSetOffTheB
   LongTruck rider = makeTruck("Rider", {18.0}, {});
   addSet(rider, {18.0}, {}, 0.0, LongTruck::kUnboundedSpacing);
   rider.setExclusiveSpan(true);
-  const std::vector<TruckResponse> run = engine->placeTruck(rider, true, kDefaultStep);
+  const std::vector<TruckResponse> run = engine->placeTruck(entryTruck(*engine, rider), true, kDefaultStep);
   // The front set walks the span a step at a time (its peak at 40 ft is one of the steps).
   ASSERT_EQ(run.size(), static_cast<std::size_t>(L / kDefaultStep) + 2);
   for (std::size_t i = 0; i + 1 < run.size(); ++i) {
@@ -248,7 +272,7 @@ TEST(TruckVariantsTest, AnExclusiveSpanTruckOnOneSpanPairsWithTheOtherSetOffTheB
   EXPECT_EQ(last.axlePositions[0], L + 1.0);
   EXPECT_EQ(last.axlePositions[1], 40.0);
   EXPECT_NEAR(last.value, 18000.0 * 24.0, 1e-6);
-  EXPECT_NEAR(engine->loadTruck(rider).value, 18000.0 * 24.0, 1e-6);
+  EXPECT_NEAR(engine->loadTruck(entryTruck(*engine, rider)).value, 18000.0 * 24.0, 1e-6);
 }
 
 TEST(TruckVariantsTest, ALaneLoadsEachRegionOfTheSignSought) {
@@ -401,13 +425,13 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
   };
   const Search searches[] = {
       {kMZ, 0, 0, "HL-93 Design Truck"}, {kMZ, 2, 0, "HL-93 Design Tandem"},
-      {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Truck"},
+      {kMZ, 1, 1, live_search::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Truck"},
       {kMZ, 1, 1, "HL-93 Design Truck"}, {kMZ, 0, 0, "HL-93 Design Tandem"},
-      {kVY, 1, 1, InfluenceLoaderEngine::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Tandem"},
-      {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
+      {kVY, 1, 1, live_search::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Tandem"},
+      {kMZ, 1, 1, live_search::kLowBoyName},
       // On one selection, the low boy and the others in turn: each finds the other's reads kept.
-      {kMZ, 1, 1, "HL-93 Design Truck"}, {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
-      {kMZ, 1, 1, "HL-93 Design Tandem"}, {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
+      {kMZ, 1, 1, "HL-93 Design Truck"}, {kMZ, 1, 1, live_search::kLowBoyName},
+      {kMZ, 1, 1, "HL-93 Design Tandem"}, {kMZ, 1, 1, live_search::kLowBoyName},
   };
   for (const Search& s : searches) {
     SCOPED_TRACE(std::string(s.truck) + " component " + std::to_string(s.component) + " mode " +
@@ -418,22 +442,22 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
     fresh.selectLine(s.component, lineModeOf(s.mode), senseOf(s.sense));
     viewing.selectLine(s.component, lineModeOf(s.mode), senseOf(s.sense));
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
-    expectSameTruckRecord(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
+    expectSameTruckRecord(viewing.loadTruck(entryTruck(viewing, truck(s.truck))), fresh.loadTruck(entryTruck(fresh, truck(s.truck))));
     EXPECT_EQ(viewing.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
   }
   // Other supports make another mask, though the low boy's was kept aside for the selection.
   viewing.selectLine(kMZ, LineMode::negativePart, Sense::least);
-  viewing.loadTruck(truck("HL-93 Design Truck"));
+  viewing.loadTruck(entryTruck(viewing, truck("HL-93 Design Truck")));
   const std::vector<double> moved{0.0, 0.75 * L, 2.0 * L};
   viewing.setSupportPositions(moved);
-  for (const char* name : {InfluenceLoaderEngine::kLowBoyName, "HL-93 Design Truck"}) {
+  for (const char* name : {live_search::kLowBoyName, "HL-93 Design Truck"}) {
     SCOPED_TRACE(std::string(name) + " on other supports");
     InfluenceLoaderEngine fresh;
     fresh.setSupportPositions(moved);
     fresh.addInfluenceLines(positions, lines);
     fresh.selectLine(kMZ, LineMode::negativePart, Sense::least);
     viewing.selectLine(kMZ, LineMode::negativePart, Sense::least);
-    expectSameTruckRecord(viewing.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
+    expectSameTruckRecord(viewing.loadTruck(entryTruck(viewing, truck(name))), fresh.loadTruck(entryTruck(fresh, truck(name))));
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
   }
   // Added lines sum into a copy; the viewed ones stay as they were.
@@ -467,7 +491,7 @@ TEST_F(LowBoyTest, SelectionsPushedOutAndTakenUpAgainAnswerAsFreshOnes) {
   InfluenceLoaderEngine kept;
   kept.setSupportPositions(supports);
   kept.viewInfluenceLines(positions, lines);
-  const char* trucks[] = {"HL-93 Design Truck", InfluenceLoaderEngine::kLowBoyName, "HL-93 Design Tandem"};
+  const char* trucks[] = {"HL-93 Design Truck", live_search::kLowBoyName, "HL-93 Design Tandem"};
   // Every component and mode twice over, in an order that comes back to each after a few others.
   for (int step = 0; step < 2 * 18; ++step) {
     const int pick = (step * 7) % 18;
@@ -484,7 +508,7 @@ TEST_F(LowBoyTest, SelectionsPushedOutAndTakenUpAgainAnswerAsFreshOnes) {
     kept.selectLine(component, lineModeOf(mode), senseOf(sense));
     EXPECT_EQ(kept.getSelectedPositions(), fresh.getSelectedPositions());
     EXPECT_EQ(kept.getSelectedOrdinates(), fresh.getSelectedOrdinates());
-    expectSameTruckRecord(kept.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
+    expectSameTruckRecord(kept.loadTruck(entryTruck(kept, truck(name))), fresh.loadTruck(entryTruck(fresh, truck(name))));
     EXPECT_EQ(kept.getSelectedWeights(), fresh.getSelectedWeights());
     EXPECT_EQ(kept.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
   }
@@ -535,7 +559,7 @@ TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
       {false, kMZ, 2, 1, "HL-93 Design Truck", true},
       {false, kMZ, 2, 1, "HL-93 Design Truck", false},
       // The low boy's mask, then a truck that sees the whole line again.
-      {false, kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName, true},
+      {false, kMZ, 1, 1, live_search::kLowBoyName, true},
       {false, kMZ, 1, 1, "HL-93 Design Truck", false},
       {false, kVY, 1, 1, "Rider", true},
       {false, kMZ, 0, 0, "Far", false},
@@ -543,14 +567,14 @@ TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
       {true, kMZ, 2, 0, "HL-93 Design Truck", true},
       {true, kMZ, 2, 1, "HL-93 Design Truck", true},
       {true, kVY, 2, 0, "Rider", false},
-      {true, kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName, false},
+      {true, kMZ, 1, 1, live_search::kLowBoyName, false},
   };
   const auto fresh = [&](const Walk& w) {
     InfluenceLoaderEngine alone;
     alone.setSupportPositions(supports);
     alone.addInfluenceLines(positions, w.otherLines ? other : lines);
     alone.selectLine(w.component, lineModeOf(w.mode), senseOf(w.sense));
-    return alone.placeTruck(named(w.truck), w.forward, kDefaultStep);
+    return alone.placeTruck(entryTruck(alone, named(w.truck)), w.forward, kDefaultStep);
   };
   const auto expectSameWalk = [](const std::vector<TruckResponse>& walked,
                                  const std::vector<TruckResponse>& alone) {
@@ -575,7 +599,7 @@ TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
       onOther = w.otherLines;
     }
     engine.selectLine(w.component, lineModeOf(w.mode), senseOf(w.sense));
-    expectSameWalk(engine.placeTruck(named(w.truck), w.forward, kDefaultStep), fresh(w));
+    expectSameWalk(engine.placeTruck(entryTruck(engine, named(w.truck)), w.forward, kDefaultStep), fresh(w));
   }
   // A copy of the walked engine is an empty engine with a walk of its own.
   InfluenceLoaderEngine copy(engine);
@@ -583,10 +607,10 @@ TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
   copy.addInfluenceLines(positions, lines);
   const Walk first = walks[0];
   copy.selectLine(first.component, lineModeOf(first.mode), senseOf(first.sense));
-  expectSameWalk(copy.placeTruck(named(first.truck), first.forward, kDefaultStep), fresh(first));
+  expectSameWalk(copy.placeTruck(entryTruck(copy, named(first.truck)), first.forward, kDefaultStep), fresh(first));
   const Walk last = walks[std::size(walks) - 1];
   engine.selectLine(last.component, lineModeOf(last.mode), senseOf(last.sense));
-  expectSameWalk(engine.placeTruck(named(last.truck), last.forward, kDefaultStep), fresh(last));
+  expectSameWalk(engine.placeTruck(entryTruck(engine, named(last.truck)), last.forward, kDefaultStep), fresh(last));
   // The walk of one axle set after all these walks, as an engine that walks only it: its peaks
   // refined from the same start, not from where the walks before left their refinements.
   for (const int set : {1, 2}) {

@@ -1,5 +1,7 @@
-// Lanes on the selected line, and the responses of a found truck placement or lane loading on
-// the other force components of the point.
+// The responses of a found truck placement or lane loading on the other force components of the
+// point, read where the selected line's lines stand and kept with the selection.
+#include "loadanalysis/CompanionResponses.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,71 +12,25 @@
 #include <tuple>
 #include <vector>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/SelectedLine.h"
 #include "spec/AxleSet.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
-
-// ---- Companion responses and lanes
 
 namespace loader_companions {
 
 // Whether two lists hold the same figures bit for bit: a zero of the other sign, read again, could
 // round to another zero.
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 bool sameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// How many of the ascending positions p stand at or before x: upper_bound's count, started where
-// the read index over p (cells, each holding the last position at or before its start, or about)
-// puts x, and stepped from there, or searched by halves where a few steps do not reach it.
-std::size_t countNotAfter(const std::vector<double>& p, std::span<const int> cells, double origin,
-                          double perLength, double x) {
-  const std::size_t n = p.size();
-  if (cells.empty() || !(x >= p[0] && x < p[n - 1]))
-    return static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
-  constexpr int kSteps = 8;
-  const int last = static_cast<int>(cells.size()) - 1;
-  std::size_t r = static_cast<std::size_t>(
-      cells[static_cast<std::size_t>(std::clamp(static_cast<int>((x - origin) * perLength), 0, last))]);
-  // p[0] <= x < p[n - 1]: the steps stop within the positions.
-  for (int k = 0; r > 0 && p[r] > x; ++k, --r)
-    if (k == kSteps) return static_cast<std::size_t>(std::upper_bound(p.begin(), p.begin() + r, x) - p.begin());
-  for (int k = 0; p[r + 1] <= x; ++k, ++r)
-    if (k == kSteps) return static_cast<std::size_t>(std::upper_bound(p.begin() + r, p.end(), x) - p.begin());
-  return r + 1;
-}
-
 }  // namespace loader_companions
-
-bool InfluenceLoaderEngine::lineBracket(double x, int& lower, int& upper) const {
-  // The bracket findBracket gives with the neutral side on an ascending table: the interval that
-  // holds x, or the one ending at the last position equal to x.
-  const std::vector<double>& p = positions();
-  lower = upper = -1;
-  const std::size_t n = p.size();
-  if (n < 2) return false;
-  // The lines' read index, where a whole line has made it, finds x in a step or two.
-  const std::size_t u =
-      lineCells_.valid
-          ? loader_companions::countNotAfter(p, lineCells_.starts, lineCells_.origin, lineCells_.perLength, x)
-          : static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
-  if (u > 0 && p[u - 1] == x) {
-    const std::size_t e = u - 1;
-    lower = e == 0 ? 0 : static_cast<int>(e - 1);
-    upper = e == 0 ? 1 : static_cast<int>(e);
-  } else if (u > 0 && u < n) {
-    lower = static_cast<int>(u - 1);
-    upper = static_cast<int>(u);
-  } else {
-    return false;
-  }
-  return true;
-}
 
 namespace loader_companions {
 
@@ -111,7 +67,7 @@ double readBetween(const double* p, const double* y, double x, int lower, int up
 }
 
 // The weights of the axles of the first two sets of the truck driven one way, in the order
-// readGroups gives them: the set that leads first, each reversed with the truck.
+// TruckSets::read gives them: the set that leads first, each reversed with the truck.
 void placedWeights(const LongTruck& truck, bool forward, std::vector<double>& weights) {
   weights.clear();
   const int sets = truck.getNumAxleSets();
@@ -130,9 +86,9 @@ void placedWeights(const LongTruck& truck, bool forward, std::vector<double>& we
 
 }  // namespace loader_companions
 
-std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& weights,
-                                                    const TruckResponse& chosen) {
-  using Kept = Selection::TruckOnLines;
+std::size_t CompanionResponses::readTruckOnLines(SelectedLine& selected, const std::vector<double>& weights,
+                                                 const TruckResponse& chosen) {
+  using Kept = ResponsesOnLines::TruckOnLines;
   const std::size_t responses = chosen.axleResponses.size();
   // What the placement is read from, compared and kept bit for bit.
   const auto same = [&](const Kept& kept) {
@@ -148,12 +104,13 @@ std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& w
   };
   bool found = false;
   const std::size_t at =
-      loader_companions::keptPlace(current_.trucksOnLines, current_.truckOnLinesLast, same, keep, found);
+      loader_companions::keptPlace(selected.responsesOnLines().trucksOnLines,
+                                   selected.responsesOnLines().truckOnLinesLast, same, keep, found);
   if (found) return at;
-  Kept& kept = current_.trucksOnLines[at];
-  const std::vector<double>& p = positions();
+  Kept& kept = selected.responsesOnLines().trucksOnLines[at];
+  const std::vector<double>& p = selected.positions();
   const std::size_t n = p.size();
-  for (std::size_t line = 0; line < Selection::kLines; ++line) {
+  for (std::size_t line = 0; line < ResponsesOnLines::kLines; ++line) {
     kept.axleResponses[line].assign(responses, 0.0);
     kept.values[line] = 0.0;
   }
@@ -165,9 +122,9 @@ std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& w
     // Where the axle stands is found once, for every line: they stand on the same positions.
     int lower = -1;
     int upper = -1;
-    const bool within = lineBracket(x, lower, upper);
-    for (std::size_t line = 0; line < Selection::kLines; ++line) {
-      const std::vector<double>& y = ordinates(line);
+    const bool within = selected.lineBracket(x, lower, upper);
+    for (std::size_t line = 0; line < ResponsesOnLines::kLines; ++line) {
+      const std::vector<double>& y = selected.ordinates(line);
       if (y.size() != n) continue;
       const double read = within ? loader_companions::readBetween(p.data(), y.data(), x, lower, upper) : 0.0;
       const double contribution = read * weights[i];
@@ -178,39 +135,23 @@ std::size_t InfluenceLoaderEngine::readTruckOnLines(const std::vector<double>& w
   return at;
 }
 
-TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTruck& truck,
-                                                          const TruckResponse& chosen) {
-  static_assert(Selection::kLines == std::tuple_size_v<decltype(ordinates_)>);
+TruckResponse CompanionResponses::truckOnComponent(SelectedLine& selected, int component,
+                                                   const LongTruck& truck, const TruckResponse& chosen) {
+  static_assert(ResponsesOnLines::kLines == SelectedLine::kLineCount);
   TruckResponse response(chosen);
   response.value = 0.0;
   for (double& contribution : response.axleResponses) contribution = 0.0;
-  const std::vector<double>& p = positions();
-  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || p.size() < 2) return response;
+  const std::vector<double>& p = selected.positions();
+  if (component < 0 || component >= static_cast<int>(SelectedLine::kLineCount) || p.size() < 2)
+    return response;
   const std::size_t line = static_cast<std::size_t>(component);
-  if (ordinates(line).size() != p.size()) return response;
+  if (selected.ordinates(line).size() != p.size()) return response;
   // The axles of the first two sets as placed; further sets were never placed.
-  loader_companions::placedWeights(truck, chosen.forward, companionWeights_);
-  const Selection::TruckOnLines& kept = current_.trucksOnLines[readTruckOnLines(companionWeights_, chosen)];
+  loader_companions::placedWeights(truck, chosen.forward, weights_);
+  const ResponsesOnLines::TruckOnLines& kept =
+      selected.responsesOnLines().trucksOnLines[readTruckOnLines(selected, weights_, chosen)];
   response.axleResponses = kept.axleResponses[line];
   response.value = kept.values[line];
-  return response;
-}
-
-LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
-  LaneResponse response;
-  response.lane = &lane;
-  const std::vector<double>& X = selectedX();
-  const std::vector<double>& Y = selectedY();
-  const std::size_t n = X.size();
-  if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
-  // Once per selection.
-  if (!current_.laneSummed) {
-    current_.laneSum.sum(X.data(), Y.data(), n);
-    current_.laneSummed = true;
-  }
-  response.regionStarts = current_.laneSum.regionStarts;
-  response.regionEnds = current_.laneSum.regionEnds;
-  response.value = lane.getLaneLoadValue() * current_.laneSum.area;
   return response;
 }
 
@@ -253,13 +194,14 @@ void addAreas(const double* p, const std::array<const double*, 6>& y, std::size_
 
 }  // namespace loader_companions
 
-std::size_t InfluenceLoaderEngine::readLaneOnLines(double load, const LaneResponse& chosen) {
-  using Kept = Selection::LaneOnLines;
-  constexpr std::size_t kLines = Selection::kLines;
+std::size_t CompanionResponses::readLaneOnLines(SelectedLine& selected, double load,
+                                                const LaneResponse& chosen) {
+  using Kept = ResponsesOnLines::LaneOnLines;
+  constexpr std::size_t kLines = ResponsesOnLines::kLines;
   // What the loading is read from, compared and kept bit for bit.
   bool found = false;
   const std::size_t at = loader_companions::keptPlace(
-      current_.lanesOnLines, current_.laneOnLinesLast,
+      selected.responsesOnLines().lanesOnLines, selected.responsesOnLines().laneOnLinesLast,
       [&](const Kept& kept) {
         return loader_companions::sameBits(kept.load, load) &&
                loader_companions::sameBits(kept.regionStarts, chosen.regionStarts) &&
@@ -272,22 +214,22 @@ std::size_t InfluenceLoaderEngine::readLaneOnLines(double load, const LaneRespon
       },
       found);
   if (found) return at;
-  Kept& kept = current_.lanesOnLines[at];
+  Kept& kept = selected.responsesOnLines().lanesOnLines[at];
   kept.values.fill(0.0);
-  const std::vector<double>& p = positions();
+  const std::vector<double>& p = selected.positions();
   const std::size_t n = p.size();
   if (n < 2) return at;
   // A line not of these positions (never asked for) sums the positions instead.
   std::array<const double*, kLines> y;
   for (std::size_t line = 0; line < kLines; ++line)
-    y[line] = ordinates(line).size() == n ? ordinates(line).data() : p.data();
+    y[line] = selected.ordinates(line).size() == n ? selected.ordinates(line).data() : p.data();
   const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
   for (std::size_t k = 0; k < regions; ++k) {
     // A region end within rounding of an end of the line (a crossing interpolated there) stands
     // on it.
     const auto onLine = [&](double x) {
-      if (x < p.front() && x >= p.front() - kNodeTolerance) return p.front();
-      if (x > p.back() && x <= p.back() + kNodeTolerance) return p.back();
+      if (x < p.front() && x >= p.front() - SelectedLine::kNodeTolerance) return p.front();
+      if (x > p.back() && x <= p.back() + SelectedLine::kNodeTolerance) return p.back();
       return x;
     };
     const double a = onLine(chosen.regionStarts[k]);
@@ -295,7 +237,7 @@ std::size_t InfluenceLoaderEngine::readLaneOnLines(double load, const LaneRespon
     // Where the region's ends stand is found once, for every line. A region off the positions
     // has nothing to load.
     int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
-    if (!lineBracket(a, i1, i2) || !lineBracket(b, j1, j2)) continue;
+    if (!selected.lineBracket(a, i1, i2) || !selected.lineBracket(b, j1, j2)) continue;
     std::array<double, kLines> areas;
     if (j1 <= i1) {
       for (std::size_t line = 0; line < kLines; ++line) {
@@ -322,14 +264,16 @@ std::size_t InfluenceLoaderEngine::readLaneOnLines(double load, const LaneRespon
   return at;
 }
 
-LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
-                                                        const LaneResponse& chosen) {
+LaneResponse CompanionResponses::laneOnComponent(SelectedLine& selected, int component, const LaneLoad& lane,
+                                                 const LaneResponse& chosen) {
   LaneResponse response(chosen);
   response.value = 0.0;
-  if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
+  if (component < 0 || component >= static_cast<int>(SelectedLine::kLineCount)) return response;
   const std::size_t line = static_cast<std::size_t>(component);
-  const std::vector<double>& p = positions();
-  if (ordinates(line).size() != p.size() || p.size() < 2) return response;
-  response.value = current_.lanesOnLines[readLaneOnLines(lane.getLaneLoadValue(), chosen)].values[line];
+  const std::vector<double>& p = selected.positions();
+  if (selected.ordinates(line).size() != p.size() || p.size() < 2) return response;
+  response.value = selected.responsesOnLines()
+                       .lanesOnLines[readLaneOnLines(selected, lane.getLaneLoadValue(), chosen)]
+                       .values[line];
   return response;
 }

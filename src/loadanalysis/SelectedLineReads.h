@@ -1,10 +1,10 @@
 #pragma once
 
-// The reads of the selected line that the engine's point reads and the stepped walk make at every
+// The reads of the selected line that the point reads and the stepped walk make at every
 // axle of every placement, inline where they are used.
 #include <algorithm>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/SelectedLine.h"
 
 namespace influence_loader_reads {
 
@@ -13,8 +13,8 @@ inline constexpr int kNearbyScan = 8;
 
 }  // namespace influence_loader_reads
 
-[[gnu::always_inline]] inline bool InfluenceLoaderEngine::readIndexed(const Node* nodes, int n, double x,
-                                                                      int& searchStart, double& value) const {
+[[gnu::always_inline]] inline bool SelectedLine::readIndexed(const Node* nodes, int n, double x,
+                                                             int& searchStart, double& value) const {
   // Decides as locatePosition does. r becomes the last node at or before x. A walk mostly reads
   // an axle in the interval it read last, so that is tried first: within it, before the last
   // node, x is on the line.
@@ -58,13 +58,12 @@ inline constexpr int kNearbyScan = 8;
   return true;
 }
 
-[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
-                                                                     int& counted) const {
+[[gnu::always_inline]] inline double SelectedLine::readAxle(double x, int& searchStart, int& counted) const {
   if (current_.reads.cellStarts.empty()) return ordinateAt(x, searchStart, counted);
   double value = 0.0;
   if (!readIndexed(current_.reads.nodes.data(), static_cast<int>(current_.reads.nodes.size()) - 1, x,
                    searchStart, value))
     return ordinateAt(x, searchStart, counted);
-  counted = hasSign(value, lineMode_);
+  counted = live_search::hasSign(value, lineMode_);
   return counted ? value : 0.0;
 }

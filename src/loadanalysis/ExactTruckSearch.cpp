@@ -5,16 +5,24 @@
 // stretch of leads only where a bound shows that it cannot hold a better placement; a two-set
 // sweep passes over a vertex's rear reads (or all its vertices, or a middle below a floor) only
 // where the most its sets' knots read, with their rounding, cannot make or tie the best.
+#include "loadanalysis/ExactTruckSearch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/ExactTruckSearchReads.h"
+#include "loadanalysis/LineModeReads.h"
+#include "loadanalysis/RangeTableReads.h"
 #include "spec/LongTruck.h"
 
 namespace loader_exact {
+
+using line_mode_reads::signedRead;
+using line_mode_reads::withMode;
+using live_search::LineMode;
 
 // A stretch with at most this many node candidates is swept whole.
 constexpr std::size_t kSweptCandidates = 160;
@@ -26,55 +34,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // No stretch narrower than this many lead tolerances is split: within it the sweep takes every
 // knot in turn.
 constexpr double kNarrowestTolerances = 64.0;
-// The bounds look this many roundings of the line's largest coordinate past the leads they bound.
-constexpr double kStationRoundings = 8.0;
-// Records at most this many units in the last place of the larger of their coordinates apart make
-// one station.
-constexpr double kStationUlps = 2.0;
-
-// Whether records at a and b (a <= b) stand plainly apart: farther than twice the rounding
-// oneStation allows, so that they make two stations without its exact test.
-inline bool apartPlainly(double a, double b) {
-  const double d = b - a;
-  const double m = std::max(std::fabs(a), std::fabs(b));
-  // A unit in the last place of m is at most m times epsilon.
-  return d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m;
-}
-
-// Whether records at a and b (a <= b) make one station: only the rounding of their own coordinates
-// tells them apart.
-inline bool oneStation(double a, double b) {
-  if (apartPlainly(a, b)) [[likely]]
-    return false;
-  const double d = b - a;
-  const double m = std::max(std::fabs(a), std::fabs(b));
-  return d == 0.0 || d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
-}
-
-// A read with the sign sought: the part of the line the mode counts.
-template <int Mode>
-[[gnu::always_inline]] inline double signedRead(double v) {
-  if constexpr (Mode == 0) {
-    return v > 0.0 ? v : 0.0;
-  } else if constexpr (Mode == 1) {
-    return v < 0.0 ? v : 0.0;
-  } else if constexpr (Mode == 2) {
-    return v;
-  } else {
-    // A mode that counts no sign reads nothing.
-    (void)v;
-    return 0.0;
-  }
-}
-
 // The score of swept knots at lead x from both sides: a knot's own where x stands within the
 // tolerance of it, else the straight line between the knots either side. i is where the reading
 // of ascending leads has got to. The knots cover x. spread is how far the set's record at x may
 // stand from that: 0.0 on a knot; between two, the rise from one to the other, within which the
 // record lies (the score is linear there) however the positions of its axles round.
 template <class Knots>
-inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i,
-                        double& before, double& after, double& spread) {
+inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i, double& before,
+                        double& after, double& spread) {
   const std::size_t n = knots.size();
   spread = 0.0;
   while (i < n && knots[i].lead < x - tol) ++i;
@@ -102,262 +69,14 @@ using loader_exact::kInfinity;
 
 namespace loader_exact {
 
-// f.operator()<Mode>() for a line mode known only when the line is read: 0 positive part, 1
-// negative part, 2 whole line, 3 a mode that counts no sign.
-template <class F>
-[[gnu::always_inline]] inline decltype(auto) withMode(live_search::LineMode mode, F&& f) {
-  switch (mode) {
-    case live_search::LineMode::positivePart:
-      return f.template operator()<0>();
-    case live_search::LineMode::negativePart:
-      return f.template operator()<1>();
-    case live_search::LineMode::wholeLine:
-      return f.template operator()<2>();
-    default:
-      return f.template operator()<3>();
-  }
-}
-
 // signedRead for a mode known only when the line is read.
 inline double signedReadIn(live_search::LineMode mode, double v) {
-  return withMode(mode, [&]<int Mode>() { return signedRead<Mode>(v); });
-}
-
-// The steepest rise (up) and fall (down) of the read with the sign sought along the interval
-// after node i of n: none (up -infinity, down +infinity) within a station or past the last node.
-template <int Mode, class NodeRecord>
-[[gnu::always_inline]] inline void intervalSlopes(const NodeRecord* nodes, std::size_t i, std::size_t n,
-                                                  const std::uint32_t* lastOf, double& up, double& down) {
-  up = -kInfinity;
-  down = kInfinity;
-  if (i + 1 < n && lastOf[i] == i) {
-    const double w = nodes[i].weighted;
-    const double w1 = nodes[i + 1].weighted;
-    const double slope = nodes[i].slope;
-    if (signedRead<Mode>(w) == w && signedRead<Mode>(w1) == w1) {
-      up = slope;
-      down = slope;
-    } else {
-      // The sign sought ends inside the interval: the read follows the line or stays at 0.
-      up = std::max(slope, 0.0);
-      down = std::min(slope, 0.0);
-    }
-  }
-}
-
-// The greatest and the least of each entry's pair from the level below, over 2^level blocks.
-inline void fillLevels(double* high, double* low, std::size_t blocks, int levels) {
-  for (int k = 1; k < levels; ++k) {
-    const std::size_t half = std::size_t{1} << (k - 1);
-    double* up = high + static_cast<std::size_t>(k) * blocks;
-    double* down = low + static_cast<std::size_t>(k) * blocks;
-    const double* upBelow = up - blocks;
-    const double* downBelow = down - blocks;
-    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
-      up[i] = std::max(upBelow[i], upBelow[i + half]);
-      down[i] = std::min(downBelow[i], downBelow[i + half]);
-    }
-  }
-}
-
-// The first level of the table in one pass over the nodes, block by block: the greatest and the
-// least raw read and slope of the read with the sign sought of each block and of each run of kSub
-// nodes in it; then the steps at the stations. Entries of the upper levels that no range reaches
-// are left as they are. Each figure takes its nodes in their order along the line.
-template <int Mode, class NodeRecord, class Table>
-void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
-  constexpr std::size_t kBlock = Table::kBlock;
-  constexpr std::size_t kSub = Table::kSub;
-  t.stepNodes.clear();
-  t.risesThrough.clear();
-  t.fallsThrough.clear();
-  if (n == 0) {
-    t.highest = 0.0;
-    t.lowest = 0.0;
-    t.signKept = true;
-    return;
-  }
-  const std::uint32_t* lastOf = t.lastOf.data();
-  // Whether node i's read has the sign sought, carried from one node to the next.
-  bool signedAt = signedRead<Mode>(nodes[0].weighted) == nodes[0].weighted;
-  bool signKept = true;
-  // Node i of a run, and the interval after it, as intervalSlopes reads it: none within a station.
-  // Node i + 1 exists (the caller takes the last node on its own).
-  const auto take = [&](std::size_t i, double& high, double& low, double& most, double& least) {
-    const double w = nodes[i].weighted;
-    high = std::max(high, w);
-    low = std::min(low, w);
-    signKept &= signedAt;
-    const double w1 = nodes[i + 1].weighted;
-    const bool signedNext = signedRead<Mode>(w1) == w1;
-    const double slope = nodes[i].slope;
-    const bool kept = signedAt && signedNext;
-    double up = kept ? slope : std::max(slope, 0.0);
-    double down = kept ? slope : std::min(slope, 0.0);
-    if (lastOf[i] != i) {
-      up = -kInfinity;
-      down = kInfinity;
-    }
-    most = std::max(most, up);
-    least = std::min(least, down);
-    signedAt = signedNext;
-  };
-  double highest = nodes[0].weighted;
-  double lowest = highest;
-  for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
-    const std::size_t past = std::min(n, first + kBlock);
-    double high = nodes[first].weighted;
-    double low = high;
-    double slopeMost = -kInfinity;
-    double slopeLeast = kInfinity;
-    for (std::size_t q0 = first; q0 < past; q0 += kSub) {
-      double qHigh = nodes[q0].weighted;
-      double qLow = qHigh;
-      double qSlopeMost = -kInfinity;
-      double qSlopeLeast = kInfinity;
-      if (q0 + kSub < n) [[likely]] {
-        // A whole run with a node after it.
-        for (std::size_t k = 0; k < kSub; ++k) take(q0 + k, qHigh, qLow, qSlopeMost, qSlopeLeast);
-      } else {
-        // The last run: its last node ends the line, with no interval after it.
-        for (std::size_t i = q0; i + 1 < n; ++i) take(i, qHigh, qLow, qSlopeMost, qSlopeLeast);
-        const double w = nodes[n - 1].weighted;
-        qHigh = std::max(qHigh, w);
-        qLow = std::min(qLow, w);
-        signKept &= signedAt;
-      }
-      const std::size_t q = q0 / kSub;
-      t.subHigh[q] = qHigh;
-      t.subLow[q] = qLow;
-      t.subSlopeHigh[q] = qSlopeMost;
-      t.subSlopeLow[q] = qSlopeLeast;
-      high = std::max(high, qHigh);
-      low = std::min(low, qLow);
-      slopeMost = std::max(slopeMost, qSlopeMost);
-      slopeLeast = std::min(slopeLeast, qSlopeLeast);
-    }
-    highest = std::max(highest, high);
-    lowest = std::min(lowest, low);
-    t.high[b] = high;
-    t.low[b] = low;
-    t.slopeBlockHigh[b] = slopeMost;
-    t.slopeBlockLow[b] = slopeLeast;
-  }
-  t.highest = highest;
-  t.lowest = lowest;
-  t.signKept = signKept;
-  // The read steps onto the line at its first node and at each later record of a station (the
-  // interval before it lies within the station): those records are among the ones that stand
-  // within twice the rounding of the one before (setStationTolerances), in order.
-  double rises = 0.0;
-  double falls = 0.0;
-  const auto step = [&](std::size_t i, double by) {
-    rises += std::max(by, 0.0);
-    falls += std::max(-by, 0.0);
-    t.stepNodes.push_back(i);
-    t.risesThrough.push_back(rises);
-    t.fallsThrough.push_back(falls);
-  };
-  step(0, signedRead<Mode>(nodes[0].weighted));
-  for (const std::uint32_t i : t.nearRecords)
-    if (lastOf[i - 1] != i - 1)
-      step(i, signedRead<Mode>(nodes[i].weighted) - signedRead<Mode>(nodes[i - 1].weighted));
+  return withMode(mode, [&]<LineMode Mode>() { return signedRead<Mode>(v); });
 }
 
 }  // namespace loader_exact
 
-void InfluenceLoaderEngine::setStationTolerances(Stations& t) const {
-  // Records stand at one station when only the rounding of their own coordinates tells them apart:
-  // at most kStationUlps units in the last place of the larger apart (records at one position, a
-  // jump, among them), wherever the line's other records lie. Decided here once per selected
-  // positions (a selection's, which its tables under either weighting read, or the lines' own,
-  // which every whole line's table reads), record by record, so that the search finds a
-  // station's ends in one step and never by value.
-  //
-  // A lead stands on a station when it lies within the station's tolerance of where an axle
-  // reaches it. A lead x - o is one rounding off (half a unit in the last place of the lead, at
-  // most epsilon times the largest coordinate the axles reach); two leads that meet in exact
-  // arithmetic, two. tol, two roundings of the line's largest coordinate, covers that for axles no
-  // farther from their lead than the line is long. Where stations stand closer than four times
-  // tol, a station's tolerance is a quarter of the way to the nearest: a lead then stands on one
-  // station at most, and every station is reached at a lead of its own, so that no record's read
-  // is passed over; two leads that meet only within the rounding may then be read as two, each a
-  // placement a rounding from the other (what the line reads there differs by its slope times that
-  // rounding). Where an axle's offset is so much longer than the records are apart that x - o
-  // rounds several stations onto one lead, that axle reads them as one station, from before at
-  // the first record and from after at the last (the sweep and firstReachedWith alike): what
-  // placements as near that lead as one likes read. The bounds look gap, four tolerances, past
-  // their leads. Knots carry the leads the sweep made them at, and the two-set sweeps read them by
-  // index (mergeVertices), never by a lead worked out again; the supports of exclusive spans are
-  // compared exactly (leadLimit_, trailFloor_). Lines whose records are farther apart than four
-  // tolerances (every line the structure gives, records at least 1e-6 ft apart) meet none of
-  // this: their stations are their jumps and every tolerance is tol.
-  const std::vector<double>& X = selectedX();
-  const std::size_t n = X.size();
-  const double scale = n == 0 ? 0.0 : std::max(std::fabs(X.front()), std::fabs(X.back()));
-  t.gap = loader_exact::kStationRoundings * std::numeric_limits<double>::epsilon() * scale;
-  t.tol = 0.25 * t.gap;
-  t.knotTol = t.tol;
-  t.firstOf.resize(n);
-  t.lastOf.resize(n);
-  std::uint32_t* firstOf = t.firstOf.data();
-  std::uint32_t* lastOf = t.lastOf.data();
-  const double close = 4.0 * t.tol;
-  bool closeStations = false;
-  // First every record its own station, the records that stand too near the one before them for
-  // the plain test of oneStation (a jump, records ulps apart) noted; then those decided exactly,
-  // and each run of them joined to the record before the run.
-  std::vector<std::uint32_t>& near = t.nearRecords;
-  near.clear();
-  std::iota(firstOf, firstOf + n, std::uint32_t{0});
-  std::iota(lastOf, lastOf + n, std::uint32_t{0});
-  const double* x = X.data();
-  for (std::size_t i = 1; i < n; ++i) {
-    const bool apart = loader_exact::apartPlainly(x[i - 1], x[i]);
-    if (!apart) [[unlikely]]
-      near.push_back(static_cast<std::uint32_t>(i));
-    closeStations |= apart && x[i] - x[i - 1] < close;
-  }
-  std::size_t runFirst = 0;
-  std::size_t runLast = 0;
-  bool inRun = false;
-  const auto endRun = [&] {
-    if (!inRun) return;
-    for (std::size_t k = runFirst; k <= runLast; ++k) lastOf[k] = static_cast<std::uint32_t>(runLast);
-    inRun = false;
-  };
-  for (const std::uint32_t i : near) {
-    if (!loader_exact::oneStation(X[i - 1], X[i])) {
-      closeStations |= X[i] - X[i - 1] < close;
-      continue;
-    }
-    firstOf[i] = firstOf[i - 1];
-    if (inRun && runLast + 1 == i) {
-      runLast = i;
-      continue;
-    }
-    endRun();
-    runFirst = i - 1;
-    runLast = i;
-    inRun = true;
-  }
-  endRun();
-  t.tols.clear();
-  if (!closeStations) return;
-  t.tols.assign(n, t.tol);
-  for (std::size_t first = 0; first < n;) {
-    const std::size_t last = t.lastOf[first];
-    double sep = kInfinity;
-    if (first > 0) sep = X[first] - X[first - 1];
-    if (last + 1 < n) sep = std::min(sep, X[last + 1] - X[last]);
-    const double tol = std::min(t.tol, 0.25 * sep);
-    t.knotTol = std::min(t.knotTol, tol);
-    for (std::size_t i = first; i <= last; ++i) t.tols[i] = tol;
-    first = last + 1;
-  }
-}
-
-double InfluenceLoaderEngine::rearLimitAt(const ExactSet& rear, double support) const {
+double ExactTruckSearch::rearLimitAt(const ExactSet& rear, double support) const {
   // The rear set's lead axle stands at the support at most, and on no record past it however near
   // (its position is its lead, with no rounding). A station at the support whose last record lies
   // past it stands on both sides: the lead may reach it only arriving from before, at its first
@@ -372,215 +91,28 @@ double InfluenceLoaderEngine::rearLimitAt(const ExactSet& rear, double support) 
   return support;
 }
 
-void InfluenceLoaderEngine::buildRangeTable() {
-  // The greatest and the least raw read per block of nodes, and over 2^level blocks from each
-  // block: a range of nodes is its whole blocks from the table and the nodes either side of them
-  // one by one. The same for the slopes of the read between stations; and the steps at the
-  // stations summed, for the linear bounds. The vectors keep their capacity from one selection
-  // to the next: every entry read is written here.
-  const std::size_t n = selectedX().size();
-  makeReads();
-  RangeTable& t = current_.reads.range;
-  t.n = n;
-  t.mode = lineMode_;
-  // The stations of the selected positions, decided with their read index (makeReadIndex).
-  const Stations& stations = current_.viewsLine ? lineCells_.stations : current_.stations;
-  t.firstOf = stations.firstOf;
-  t.lastOf = stations.lastOf;
-  t.nearRecords = stations.nearRecords;
-  t.tol = stations.tol;
-  t.tols = stations.tols;
-  t.knotTol = stations.knotTol;
-  t.gap = stations.gap;
-  const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
-  t.blocks = blocks;
-  t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
-  const std::size_t entries = static_cast<std::size_t>(t.levels) * blocks;
-  t.high.resize(entries);
-  t.low.resize(entries);
-  t.slopeBlockHigh.resize(entries);
-  t.slopeBlockLow.resize(entries);
-  const std::size_t runs = (n + RangeTable::kSub - 1) / RangeTable::kSub;
-  t.subHigh.resize(runs);
-  t.subLow.resize(runs);
-  t.subSlopeHigh.resize(runs);
-  t.subSlopeLow.resize(runs);
-  const Node* nodes = current_.reads.nodes.data();
-  loader_exact::withMode(lineMode_, [&]<int Mode>() { loader_exact::fillRangeTable<Mode>(nodes, n, t); });
-  loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
-  loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
-  t.valid = true;
-}
-
-namespace loader_exact {
-
-// The greatest of high and the least of low over the nodes lo to hi into up and down: the nodes
-// either side of the whole runs of kSub read one by one (node(i) takes node i), a fixed few of
-// them, each index held within them (at lo or hi where they are fewer); the whole runs from the
-// runs' entries (high and low) where they fill at most a block's worth, a fixed few of them read
-// the same way; more, the runs either side of their whole blocks and the blocks from the blocks'
-// levels. The greatest and the least of a set of values are the same whatever their order and
-// however often each is taken, so no loop's end is left to be guessed.
-template <class Table, class Node>
-[[gnu::always_inline]] inline void takeRange(const Table& t, std::size_t lo, std::size_t hi,
-                                             const double* high, const double* low, const double* blockHigh,
-                                             const double* blockLow, double& up, double& down,
-                                             const Node& node) {
-  constexpr std::size_t kBlock = Table::kBlock;
-  constexpr std::size_t kSub = Table::kSub;
-  constexpr std::size_t kRunsPerBlock = kBlock / kSub;
-  // The whole runs within [lo, hi] are [a, b); fewer than kSub nodes stand before them and after.
-  const std::size_t a = (lo + kSub - 1) / kSub;
-  const std::size_t b = (hi + 1) / kSub;
-  const std::size_t before = std::min(a * kSub, hi + 1) - lo;
-  const std::size_t beforeLast = std::max(before, std::size_t{1}) - 1;
-  const std::size_t afterFrom = std::max(a, b) * kSub;
-  const std::size_t after = hi + 1 > afterFrom ? hi + 1 - afterFrom : 0;
-  const std::size_t afterLast = std::max(after, std::size_t{1}) - 1;
-  for (std::size_t k = 0; k + 1 < kSub; ++k) node(lo + std::min(k, beforeLast));
-  for (std::size_t k = 0; k + 1 < kSub; ++k) node(hi - std::min(k, afterLast));
-  // Runs [p, q), 1 to kRunsPerBlock of them: their own entries, the first few from p on and the
-  // last few up to q, each index held within them.
-  const auto takeRuns = [&](std::size_t p, std::size_t q) __attribute__((always_inline)) {
-    const std::size_t last = q - p - 1;
-    for (std::size_t k = 0; 2 * k < kRunsPerBlock; ++k) {
-      const std::size_t from = p + std::min(k, last);
-      const std::size_t to = q - 1 - std::min(k, last);
-      up = std::max({up, high[from], high[to]});
-      down = std::min({down, low[from], low[to]});
-    }
-  };
-  if (b <= a) return;
-  if (b - a <= kRunsPerBlock) {
-    takeRuns(a, b);
-    return;
-  }
-  // The runs before the first whole block and after the last, and the blocks between.
-  const std::size_t firstBlock = (a + kRunsPerBlock - 1) / kRunsPerBlock;
-  const std::size_t pastBlock = b / kRunsPerBlock;
-  if (a < firstBlock * kRunsPerBlock) takeRuns(a, firstBlock * kRunsPerBlock);
-  if (pastBlock * kRunsPerBlock < b) takeRuns(pastBlock * kRunsPerBlock, b);
-  if (firstBlock < pastBlock) {
-    const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
-    const std::size_t span = std::size_t{1} << k;
-    const double* h = blockHigh + static_cast<std::size_t>(k) * t.blocks;
-    const double* l = blockLow + static_cast<std::size_t>(k) * t.blocks;
-    up = std::max({up, h[firstBlock], h[pastBlock - span]});
-    down = std::min({down, l[firstBlock], l[pastBlock - span]});
-  }
-}
-
-// RangeTable::slopes for the sign sought fixed: the slopes of the intervals after the nodes, each
-// read as intervalSlopes reads it (none after the last node, none within a station).
-template <int Mode, class NodeRecord, class Table>
-void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& mostOut,
-                 double& leastOut) {
-  // Kept in locals while the nodes are read, written through the references once.
-  double most = -kInfinity;
-  double least = kInfinity;
-  const std::size_t n = t.n;
-  const std::uint32_t* lastOf = t.lastOf.data();
-  const bool signKept = t.signKept;
-  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
-    double up = -kInfinity;
-    double down = kInfinity;
-    if (signKept) {
-      // The read's slope is the line's own along every interval outside the stations.
-      if (i + 1 < n && lastOf[i] == i) {
-        up = nodes[i].slope;
-        down = up;
-      }
-    } else {
-      intervalSlopes<Mode>(nodes, i, n, lastOf, up, down);
-    }
-    most = std::max(most, up);
-    least = std::min(least, down);
-  };
-  takeRange(t, lo, hi, t.subSlopeHigh.data(), t.subSlopeLow.data(), t.slopeBlockHigh.data(),
-            t.slopeBlockLow.data(), most, least, node);
-  mostOut = most;
-  leastOut = least;
-}
-
-}  // namespace loader_exact
-
-template <class NodeRecord>
-void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
-                                               double& least) const {
-  loader_exact::withMode(
-      mode, [&]<int Mode>() { loader_exact::tableSlopes<Mode>(*this, nodes, lo, hi, most, least); });
-}
-
-namespace loader_exact {
-
-// RangeTable::rangeRead: the greatest (Most) or the least raw read of nodes lo to hi, the table's
-// reads taken in the order takeRange takes them, the other side's left out. A bound needs one side
-// of each axle: the one its weight counts for the score.
-template <bool Most, class NodeRecord, class Table>
-double rangeRead(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi) {
-  const double* runs = Most ? t.subHigh.data() : t.subLow.data();
-  const double* blocks = Most ? t.high.data() : t.low.data();
-  double read = nodes[lo].weighted;
-  // The side not sought, read from the same entries and never looked at.
-  double other = read;
-  const auto node = [&](std::size_t i) __attribute__((always_inline)) {
-    read = Most ? std::max(read, nodes[i].weighted) : std::min(read, nodes[i].weighted);
-  };
-  if constexpr (Most)
-    takeRange(t, lo, hi, runs, runs, blocks, blocks, read, other, node);
-  else
-    takeRange(t, lo, hi, runs, runs, blocks, blocks, other, read, node);
-  return read;
-}
-
-}  // namespace loader_exact
-
-template <bool Most, class NodeRecord>
-double InfluenceLoaderEngine::RangeTable::rangeRead(const NodeRecord* nodes, std::size_t lo,
-                                                    std::size_t hi) const {
-  return loader_exact::rangeRead<Most>(*this, nodes, lo, hi);
-}
-
-// The searches read the table through Node records; made here for readers of the table elsewhere.
-template double InfluenceLoaderEngine::RangeTable::rangeRead<true, InfluenceLoaderEngine::Node>(
-    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t) const;
-template double InfluenceLoaderEngine::RangeTable::rangeRead<false, InfluenceLoaderEngine::Node>(
-    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t) const;
-template void InfluenceLoaderEngine::RangeTable::slopes<InfluenceLoaderEngine::Node>(
-    const InfluenceLoaderEngine::Node*, std::size_t, std::size_t, double&, double&) const;
-
-void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {
-  // The last step node before k; the steps are few (the first node and the stations).
-  const auto at = std::lower_bound(stepNodes.begin(), stepNodes.end(), k);
-  if (at == stepNodes.begin()) {
-    rises = 0.0;
-    falls = 0.0;
-    return;
-  }
-  const std::size_t j = static_cast<std::size_t>(at - stepNodes.begin()) - 1;
-  rises = risesThrough[j];
-  falls = fallsThrough[j];
-}
-
-long InfluenceLoaderEngine::lastReached(double lead, double offset, double limit) const {
+// Out of line: every sweep asks them once per axle as it starts, and the sweeps are made
+// with the reads of their knots and the growth of their knots inlined.
+long ExactTruckSearch::lastReached(double lead, double offset, double limit) const {
   // Decided in lead positions, as the sweep's cursors decide it, each station within its own
   // tolerance: the position the index finds only starts the look, so that a lead within rounding
   // of a station never reads another.
   const std::vector<double>& X = selectedX();
   const long n = static_cast<long>(X.size());
-  const RangeTable& t = current_.reads.range;
+  const RangeTable& t = reads().range;
   long at = static_cast<long>(countNotAfter(lead + offset + 2.0 * t.tol)) - 1;
   while (at >= 0 && (X[at] - offset > lead + t.tolAt(static_cast<std::size_t>(at)) || X[at] > limit)) --at;
-  while (at + 1 < n && X[at + 1] - offset <= lead + t.tolAt(static_cast<std::size_t>(at + 1)) && X[at + 1] <= limit)
+  while (at + 1 < n && X[at + 1] - offset <= lead + t.tolAt(static_cast<std::size_t>(at + 1)) &&
+         X[at + 1] <= limit)
     ++at;
   return at;
 }
 
-long InfluenceLoaderEngine::firstReachedWith(long at, double lead, double offset) const {
+long ExactTruckSearch::firstReachedWith(long at, double lead, double offset) const {
   // The stations before at's that the axle reaches within their tolerance of the lead too: the
   // sweep reads them as one with at's (the lead's rounding tells them apart no better).
   const std::vector<double>& X = selectedX();
-  const RangeTable& t = current_.reads.range;
+  const RangeTable& t = reads().range;
   long first = stationFirst(at);
   while (first > 0) {
     const long before = stationFirst(first - 1);
@@ -590,62 +122,19 @@ long InfluenceLoaderEngine::firstReachedWith(long at, double lead, double offset
   return first;
 }
 
-void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& reads, double limit,
-                                     double floor) const {
-  const std::vector<double>& X = selectedX();
-  const long n = static_cast<long>(X.size());
-  reads = SideReads();
-  if (n == 0) return;
-  const long at = lastReached(lead, offset, limit);
-  if (at < 0) return;
-  const long first = firstReachedWith(at, lead, offset);
-  const long last = stationLast(at);
-  const Node* nodes = current_.reads.nodes.data();
-  if (lead <= X[last] - offset + current_.reads.range.tolAt(static_cast<std::size_t>(last)) && X[last] >= floor) {
-    // On the station: the side the axle comes from; past an end of the line it reads nothing.
-    if (first != 0) reads = {nodes[first].weighted, reads.after, true, false};
-    if (last != n - 1) {
-      reads.after = nodes[last].weighted;
-      reads.onAfter = true;
-    }
-    return;
-  }
-  if (last == n - 1) return;
-  const double v = nodes[last].weighted + (lead + offset - nodes[last].x) * nodes[last].slope;
-  reads = {v, v, true, true};
-}
-
-double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, int& counted, double limit,
-                                       double floor) const {
-  SideReads reads;
-  rawSides(lead, offset, reads, limit, floor);
-  const double v = after ? reads.after : reads.before;
-  counted = 0;
-  if (!(after ? reads.onAfter : reads.onBefore) || !hasSign(v, lineMode_)) return 0.0;
-  counted = 1;
-  return v;
-}
-
-void InfluenceLoaderEngine::readSides(double lead, double offset, double& before, double& after) const {
-  SideReads reads;
-  rawSides(lead, offset, reads);
-  before = hasSign(reads.before, lineMode_) ? reads.before : 0.0;
-  after = hasSign(reads.after, lineMode_) ? reads.after : 0.0;
-}
-
-double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
+double ExactTruckSearch::boundSlack(const SelectedLine& line, const AxleGroup& group) {
   double weights = 0.0;
   for (double w : group.weights) weights += std::fabs(w);
   double largest = 0.0;
-  const RangeTable& t = current_.reads.range;
+  const RangeTable& t = line.reads().range;
   if (t.n > 0)
     largest = std::max(std::fabs(loader_exact::signedReadIn(t.mode, t.highest)),
                        std::fabs(loader_exact::signedReadIn(t.mode, t.lowest)));
   return loader_exact::kRoundingShare * weights * largest + std::numeric_limits<double>::denorm_min();
 }
 
-void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& set) const {
-  const double sign = extremeSense_ == live_search::Sense::greatest ? 1.0 : -1.0;
+void ExactTruckSearch::prepareExactSet(const AxleGroup& group, ExactSet& set) const {
+  const double sign = extremeSense() == live_search::Sense::greatest ? 1.0 : -1.0;
   set.group = &group;
   set.scoreWeights.resize(group.weights.size());
   for (std::size_t j = 0; j < group.weights.size(); ++j) set.scoreWeights[j] = sign * group.weights[j];
@@ -664,12 +153,12 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.reachKept = false;
 }
 
-double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, double to,
-                                         std::size_t* candidates) const {
+double ExactTruckSearch::scoreBound(const ExactSet& set, double from, double to,
+                                    std::size_t* candidates) const {
   const AxleGroup& group = *set.group;
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
-  const RangeTable& t = current_.reads.range;
+  const RangeTable& t = reads().range;
   const double gap = t.gap;
   double bound = 0.0;
   std::size_t count = 0;
@@ -696,7 +185,7 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // The greatest read where the weight counts for the score, else the least (the sign part of a
     // read never falls as the read rises).
     const double w = set.scoreWeights[j];
-    const Node* nodes = current_.reads.nodes.data();
+    const Node* nodes = reads().nodes.data();
     double read = loader_exact::signedReadIn(
         t.mode, w >= 0.0 ? t.rangeRead<true>(nodes, lo, hi) : t.rangeRead<false>(nodes, lo, hi));
     // Off an end of the line, or at it, the axle may read nothing.
@@ -712,8 +201,8 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   return bound;
 }
 
-void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double to, double& start,
-                                        double& rise) const {
+void ExactTruckSearch::linearBound(const ExactSet& set, double from, double to, double& start,
+                                   double& rise) const {
   // Each axle reads at most what it reads at its first position, plus its steepest rise times
   // the way it moves on, plus every step up on the way (and the least for a weight that counts
   // against the score). Positions within the tolerance of a station read the station: they may
@@ -721,7 +210,7 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
   const AxleGroup& group = *set.group;
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
-  const RangeTable& t = current_.reads.range;
+  const RangeTable& t = reads().range;
   const double gap = t.gap;
   start = 0.0;
   rise = 0.0;
@@ -748,9 +237,9 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
     if (first < past || first == 0 || past >= n) {
       const std::size_t lo = first > 0 ? first - 1 : 0;
       const std::size_t hi = std::min(past, n - 1);
-      t.slopes(current_.reads.nodes.data(), lo, hi, most, least);
+      t.slopes(reads().nodes.data(), lo, hi, most, least);
     } else {
-      t.slopes(current_.reads.nodes.data(), first - 1, first - 1, most, least);
+      t.slopes(reads().nodes.data(), first - 1, first - 1, most, least);
     }
     // Off the line the read is flat.
     if (a < X[0] + gap || b > X[n - 1] - gap) {
@@ -766,8 +255,8 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
     double rises = risesToPast - risesToFirst;
     double falls = fallsToPast - fallsToFirst;
     if (b >= X[n - 1] - gap) {
-      const double last = current_.reads.nodes[n - 1].weighted;
-      const double signedLast = hasSign(last, lineMode_) ? last : 0.0;
+      const double last = reads().nodes[n - 1].weighted;
+      const double signedLast = live_search::hasSign(last, lineMode()) ? last : 0.0;
       rises += std::max(-signedLast, 0.0);
       falls += std::max(signedLast, 0.0);
     }
@@ -785,14 +274,14 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
   }
 }
 
-std::size_t InfluenceLoaderEngine::candidatesWithin(const ExactSet& set, double from, double to) const {
+std::size_t ExactTruckSearch::candidatesWithin(const ExactSet& set, double from, double to) const {
   std::size_t count = 0;
   for (const double offset : set.group->offsets)
     count += countNotAfter(to + offset) - countNotAfter(from + offset);
   return count;
 }
 
-void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_t first) {
+void ExactTruckSearch::mergeInPlace(std::vector<double>& values, std::size_t first) {
   // Both runs ascend; the merge goes through a buffer kept for its capacity.
   std::vector<double>& merged = mergeBuffer_;
   merged.resize(values.size());
@@ -801,8 +290,7 @@ void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_
   values.swap(merged);
 }
 
-
-std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices(
+std::vector<ExactTruckSearch::Vertex>& ExactTruckSearch::mergeVertices(
     const LargePageVector<Knot>& front, double lo, double hi, const LargePageVector<Knot>& atMin, double dMin,
     const LargePageVector<Knot>* atMax, double dMax) {
   // Each vertex carries the knots it comes from, so that the sweeps read them as they were made:
@@ -876,44 +364,35 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
 
 // ---- One axle set, swept
 
-void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
+void ExactTruckSearch::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   // The sign sought fixed, whether the stations have tolerances of their own (stations that stand
   // close), and whether a support limits the set (exclusive spans), so that a read is plain code.
-  const bool close = !current_.reads.range.tols.empty();
+  const bool close = !reads().range.tols.empty();
   const bool limited = leadLimit_ != kInfinity || trailFloor_ != -kInfinity;
-  const auto as = [&]<int Mode>() {
+  const auto as = [&]<live_search::LineMode Mode>() {
     if (close)
       return limited ? sweepSetAs<Mode, true, true>(set, from, to, knots)
                      : sweepSetAs<Mode, true, false>(set, from, to, knots);
     return limited ? sweepSetAs<Mode, false, true>(set, from, to, knots)
                    : sweepSetAs<Mode, false, false>(set, from, to, knots);
   };
-  switch (lineMode_) {
-    case live_search::LineMode::positivePart:
-      return as.template operator()<0>();
-    case live_search::LineMode::negativePart:
-      return as.template operator()<1>();
-    case live_search::LineMode::wholeLine:
-      return as.template operator()<2>();
-    default:
-      return as.template operator()<3>();
-  }
+  line_mode_reads::withMode(lineMode(), as);
 }
 
-template <int Mode, bool Close, bool Limited>
-void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
+template <live_search::LineMode Mode, bool Close, bool Limited>
+void ExactTruckSearch::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
   const long n = static_cast<long>(selectedX().size());
   if (m == 0 || n == 0) return;
   // The records stand where the selected positions do and hold where the next one stands: the
   // sweep reads nothing else of the line.
-  const Node* nodes = current_.reads.nodes.data();
+  const Node* nodes = reads().nodes.data();
   const double* offsets = group.offsets.data();
   const double* weights = set.scoreWeights.data();
   sweepCursors_.resize(m);
   AxleCursor* cursors = sweepCursors_.data();
-  const RangeTable& range = current_.reads.range;
+  const RangeTable& range = reads().range;
   // Each station's tolerance: tol, unless stations stand close.
   const double tolAll = range.tol;
   const double* tols = range.tols.data();
@@ -953,9 +432,9 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     const double w = weights[j];
     const Node& node = nodes[c.last];
     c.stay = Limited && j + 1 == m && node.x < floor ? -kInfinity : node.x - offset + tolAt(c.last);
-    c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
+    c.onBefore = c.first > 0 ? w * line_mode_reads::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
-    c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
+    c.onAfter = c.between ? w * line_mode_reads::signedRead<Mode>(node.weighted) : 0.0;
     c.x = node.x;
     c.weighted = node.weighted;
     c.slope = node.slope;
@@ -1020,7 +499,8 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
         before += c.onBefore;
         after += c.onAfter;
       } else if (c.between) {
-        const double v = weights[j] * loader_exact::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
+        const double v =
+            weights[j] * line_mode_reads::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
         before += v;
         after += v;
       }
@@ -1039,15 +519,15 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
 }
 
 template <class Bound, class Sweep>
-void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep,
-                                            double from, double to, double floor, const ExactBest& best,
-                                            double minWidth) {
+void ExactTruckSearch::searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep,
+                                       double from, double to, double floor, const ExactBest& best,
+                                       double minWidth) {
   // Best first: the stretch of leads with the highest bound is split, or swept when it holds few
   // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
   // swept. Of stretches with equal bounds the one that starts first comes out first (OpenStretch),
   // whatever order they went in: the sweeps' order follows the stretches alone.
   heap.clear();
-  const double narrowest = std::max(minWidth, loader_exact::kNarrowestTolerances * current_.reads.range.tol);
+  const double narrowest = std::max(minWidth, loader_exact::kNarrowestTolerances * reads().range.tol);
   std::size_t count = 0;
   double part = 0.0;
   const double top = bound(from, to, count, part);
@@ -1073,9 +553,9 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
   }
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const ExactSet& set, double lo, double hi,
-                                                                     bool loAfterOnly, bool hiBeforeOnly,
-                                                                     double floor) {
+ExactTruckSearch::ExactBest ExactTruckSearch::searchSingle(const ExactSet& set, double lo, double hi,
+                                                           bool loAfterOnly, bool hiBeforeOnly,
+                                                           double floor) {
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
   LargePageVector<Knot>& knots = singleKnots_;
@@ -1129,23 +609,24 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
 
 // ---- Whole trucks
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor, bool inclusive) {
+ExactTruckSearch::ExactBest ExactTruckSearch::searchTruck(double floor, bool inclusive) {
   ExactBest none;
-  if (front_.empty() || selectedX().empty()) return none;
-  if (!current_.reads.range.valid) buildRangeTable();
-  prepareExactSet(front_, exactFront_);
+  if (sets().front.empty() || selectedX().empty()) return none;
+  prepareExactSet(sets().front, exactFront_);
   ExactBest best;
-  if (lineMode_ != live_search::LineMode::positivePart && lineMode_ != live_search::LineMode::negativePart &&
-      lineMode_ != live_search::LineMode::wholeLine) {
+  if (lineMode() != live_search::LineMode::positivePart &&
+      lineMode() != live_search::LineMode::negativePart && lineMode() != live_search::LineMode::wholeLine) {
     // A mode that counts no sign reads nothing anywhere.
-    best = {true, 0.0, exactFront_.firstLead, exactFront_.firstLead - front_.length - minSpacing_, false, false};
-  } else if (!twoSets_ || rear_.empty()) {
+    best = {
+        true,  0.0,  exactFront_.firstLead, exactFront_.firstLead - sets().front.length - sets().minSpacing,
+        false, false};
+  } else if (!sets().twoSets || sets().rear.empty()) {
     best = searchSingle(exactFront_, exactFront_.offBefore, exactFront_.offAfter, false, false, floor);
   } else {
-    prepareExactSet(rear_, exactRear_);
-    if (exclusiveSpan_)
+    prepareExactSet(sets().rear, exactRear_);
+    if (sets().exclusiveSpan)
       best = searchExclusiveSpans(exactFront_, exactRear_, floor);
-    else if (unlimitedSpacing_)
+    else if (sets().unlimitedSpacing)
       best = searchUnlimitedSpacing(exactFront_, exactRear_, floor);
     else
       best = searchBoundedSpacing(exactFront_, exactRear_, floor);
@@ -1154,7 +635,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   return best;
 }
 
-void InfluenceLoaderEngine::WholeKnots::index() {
+void ExactTruckSearch::WholeKnots::index() {
   const std::size_t n = knots.size();
   best.resize(n);
   for (std::size_t i = 0; i < n; ++i) best[i] = std::max(knots[i].before, knots[i].after);
@@ -1179,7 +660,7 @@ void InfluenceLoaderEngine::WholeKnots::index() {
   }
 }
 
-double InfluenceLoaderEngine::WholeKnots::highest(double from, double to) const {
+double ExactTruckSearch::WholeKnots::highest(double from, double to) const {
   const std::size_t n = knots.size();
   if (n == 0) return 0.0;
   // The score between two knots lies between theirs: the knots either side of the stretch count.
@@ -1216,8 +697,8 @@ double InfluenceLoaderEngine::WholeKnots::highest(double from, double to) const 
 // window. Stretches of front leads are bounded (bound), and those that may hold a better placement
 // swept: a wide one with the window's best kept in a queue as x1 rises (sweepWide), a narrow one
 // with the middle its windows share searched once (sweepNarrow).
-struct InfluenceLoaderEngine::BoundedSpacing {
-  InfluenceLoaderEngine& engine;
+struct ExactTruckSearch::BoundedSpacing {
+  ExactTruckSearch& exact;
   const ExactSet& front;
   const ExactSet& rear;
   const double floor;
@@ -1235,9 +716,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   const double interpolation;
   // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
   // (or all of the window, for a wide stretch) and at its far end.
-  LargePageVector<Knot>& F;
-  LargePageVector<Knot>& R;
-  LargePageVector<Knot>& far;
+  LargePageVector<Knot>& frontKnots;
+  LargePageVector<Knot>& rearKnots;
+  LargePageVector<Knot>& farKnots;
   ExactBest best;
   // Whether the rear set's knots over the leads still asked for are made (middleBest), and the
   // candidates of the middles searched one by one before.
@@ -1257,30 +738,30 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   double rearTo = 0.0;
   static constexpr std::size_t kWholeShare = 4;
 
-  BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
-      : engine(e),
+  BoundedSpacing(ExactTruckSearch& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
+      : exact(e),
         front(frontSet),
         rear(rearSet),
         floor(least),
-        tol(e.current_.reads.range.tol),
-        knotTol(e.current_.reads.range.knotTol),
-        dMin(e.front_.length + e.minSpacing_),
-        dMax(std::max(dMin, e.front_.length + e.maxSpacing_)),
+        tol(e.reads().range.tol),
+        knotTol(e.reads().range.knotTol),
+        dMin(e.sets().front.length + e.sets().minSpacing),
+        dMax(std::max(dMin, e.sets().front.length + e.sets().maxSpacing)),
         fixed(!(dMax > dMin)),
         slack(frontSet.slack + rearSet.slack),
         interpolation(interpolationOf(e, frontSet, rearSet)),
-        F(e.frontKnots_),
-        R(e.rearKnots_),
-        far(e.farKnots_) {}
+        frontKnots(e.frontKnots_),
+        rearKnots(e.rearKnots_),
+        farKnots(e.farKnots_) {}
 
   static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
 
-  static double interpolationOf(const InfluenceLoaderEngine& e, const ExactSet& frontSet,
+  static double interpolationOf(const ExactTruckSearch& e, const ExactSet& frontSet,
                                 const ExactSet& rearSet) {
     double weights = 0.0;
     for (const ExactSet* set : {&frontSet, &rearSet})
       for (const double w : set->scoreWeights) weights += std::fabs(w);
-    return e.current_.reads.range.gap * e.current_.reads.maxSlope * weights;
+    return e.reads().range.gap * e.reads().maxSlope * weights;
   }
 
   // A vertex the sweep sums near the best (its sets' parts summed) is compared on what its record
@@ -1292,7 +773,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     const double score = frontPart + rearPart;
     if (score + (slack + std::min(spread, interpolation)) < (best.found ? best.score : floor)) return;
     const ExactBest placement{true, 0.0, x1, x2, frontAfter, rearAfter};
-    const double recorded = engine.recordedScore(placement);
+    const double recorded = exact.recordedScore(placement);
     if (improves(best, recorded, x1, x2, frontAfter, rearAfter, floor)) {
       best = placement;
       best.score = recorded;
@@ -1301,10 +782,10 @@ struct InfluenceLoaderEngine::BoundedSpacing {
 
   // The vertices with their front leads within [lo, hi], in order and once each: the front knots,
   // and the rear knots of atMin moved on by dMin and of atMax (where given) by dMax, each with the
-  // knots that put it there (engine.mergeVertices).
+  // knots that put it there (exact.mergeVertices).
   std::vector<Vertex>& vertexLeads(double lo, double hi, const LargePageVector<Knot>& atMin,
                                    const LargePageVector<Knot>* atMax) {
-    return engine.mergeVertices(F, lo, hi, atMin, dMin, atMax, dMax);
+    return exact.mergeVertices(frontKnots, lo, hi, atMin, dMin, atMax, dMax);
   }
 
   // The value of the knots at a vertex: the knot the vertex carries, read as it was made, or where
@@ -1334,7 +815,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // knot that x lies farther from than a knot's tolerance (the rounding of adding the spacing and
   // taking it off again), whose own lead it is then.
   double leadOf(const LargePageVector<Knot>& knots, int carried, double x) const {
-    return engine.carriedLead(knots, carried, x);
+    return exact.carriedLead(knots, carried, x);
   }
 
   // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates;
@@ -1346,12 +827,12 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     // larger term), and so is never split nor swept. The rear set's caps cost nothing, its bound
     // over the window a range query per axle: that is read only where the caps leave the stretch in.
     std::size_t frontCount = 0;
-    const double frontPart = engine.scoreBound(front, lo, hi, &frontCount);
+    const double frontPart = exact.scoreBound(front, lo, hi, &frontCount);
     if (frontOut != nullptr) *frontOut = frontPart;
     double rearCap = rearAnywhere;
     if (allRearMade) rearCap = std::min(rearCap, rearWhole(lo - dMax, hi - dMin));
     if (!mayImprove(best, frontPart + rearCap + slack, lo, floor)) return frontPart + rearCap + slack;
-    const double rearPart = std::min(rearCap, engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
+    const double rearPart = std::min(rearCap, exact.scoreBound(rear, lo - dMax, hi - dMin, nullptr));
     const double plain = frontPart + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
     if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
@@ -1362,8 +843,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       count = frontCount;
       return plain + slack;
     }
-    count = frontCount + engine.candidatesWithin(rear, lo - dMin, hi - dMin) +
-            (fixed ? 0 : engine.candidatesWithin(rear, lo - dMax, hi - dMax));
+    count = frontCount + exact.candidatesWithin(rear, lo - dMin, hi - dMin) +
+            (fixed ? 0 : exact.candidatesWithin(rear, lo - dMax, hi - dMax));
     // Each set's linear bound, at the corners of the stretch's band: the total is at most linear
     // in both leads there.
     if (count > loader_exact::kLinearCandidates) return plain + slack;
@@ -1371,8 +852,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     double frontRise = 0.0;
     double rearStart = 0.0;
     double rearRise = 0.0;
-    engine.linearBound(front, lo, hi, frontStart, frontRise);
-    engine.linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
+    exact.linearBound(front, lo, hi, frontStart, frontRise);
+    exact.linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
     const double w = hi - lo;
     const double band = dMax - dMin;
     const double corners =
@@ -1388,16 +869,17 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     makeWholeRear();
     // Knots made past the ends of the leads swept are the sweep's own ends, not the line's.
     if (!rearHolds(lo, hi)) makeWholeRear(true);
-    const LargePageVector<Knot>& all = engine.wholeRear_.knots;
-    const auto& values = engine.wholeRear_.best;
-    const auto& blockBest = engine.wholeRear_.blockBest;
+    const LargePageVector<Knot>& all = exact.wholeRear_.knots;
+    const auto& values = exact.wholeRear_.best;
+    const auto& blockBest = exact.wholeRear_.blockBest;
     constexpr std::size_t kMiddleBlock = WholeKnots::kBlock;
     const auto byLead = [](const Knot& k, double x) { return k.lead < x; };
-    const std::size_t first = static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
-    const std::size_t past = static_cast<std::size_t>(
-        std::upper_bound(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(), hi,
-                         [](double x, const Knot& k) { return x < k.lead; }) -
-        all.begin());
+    const std::size_t first =
+        static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
+    const std::size_t past =
+        static_cast<std::size_t>(std::upper_bound(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(),
+                                                  hi, [](double x, const Knot& k) { return x < k.lead; }) -
+                                 all.begin());
     ExactBest middle;
     if (first >= past) return middle;
     std::size_t top = first;
@@ -1419,7 +901,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // them otherwise).
   bool cleanRearStart(double from) const {
     for (const double offset : rear.group->offsets)
-      if (engine.lastReached(from - tol, offset) != engine.lastReached(from, offset)) return false;
+      if (exact.lastReached(from - tol, offset) != exact.lastReached(from, offset)) return false;
     return true;
   }
 
@@ -1432,28 +914,29 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     if (allRearMade && !everyLead) return;
     double lo = sweeping.first;
     double hi = sweeping.second;
-    for (const OpenStretch& s : engine.pairHeap_) {
+    for (const OpenStretch& s : exact.pairHeap_) {
       if (!mayImprove(best, s.bound, s.from, floor)) continue;
       lo = std::min(lo, s.from);
       hi = std::max(hi, s.to);
     }
     double from = lo - dMax - 32.0 * tol;
     double to = std::min(rear.offAfter, hi - dMin + 32.0 * tol);
-    if (everyLead || !engine.limitsRearSweeps() || !(from > rear.offBefore && to > from && cleanRearStart(from)))
+    if (everyLead || !exact.rearSweepsLimited() ||
+        !(from > rear.offBefore && to > from && cleanRearStart(from)))
       from = rear.offBefore;
-    if (everyLead || !engine.limitsRearSweeps() || !(to > from)) to = rear.offAfter;
+    if (everyLead || !exact.rearSweepsLimited() || !(to > from)) to = rear.offAfter;
     rearFrom = from;
     rearTo = to;
-    WholeKnots& whole = engine.wholeRear_;
+    WholeKnots& whole = exact.wholeRear_;
     whole.knots.clear();
-    engine.sweepSet(rear, from, to, whole.knots);
+    exact.sweepSet(rear, from, to, whole.knots);
     whole.index();
     // A sweep that starts between two knots reads an axle that has just reached a station on the
     // station for a few lead tolerances, where the line between the knots has moved on: what it
     // reads there may stand above that line by the steepest slope over that way.
     double weights = 0.0;
     for (const double w : rear.scoreWeights) weights += std::fabs(w);
-    rearWholeSlack = 16.0 * tol * engine.current_.reads.maxSlope * weights;
+    rearWholeSlack = 16.0 * tol * exact.reads().maxSlope * weights;
     allRearMade = true;
   }
 
@@ -1463,7 +946,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   double rearWhole(double lo, double hi) const {
     const double margin = 8.0 * tol;
     if (!rearHolds(lo - margin, hi + margin)) return kInfinity;
-    return engine.wholeRear_.highest(lo - margin, hi + margin) + rearWholeSlack;
+    return exact.wholeRear_.highest(lo - margin, hi + margin) + rearWholeSlack;
   }
 
   // Whether the rear set's knots hold every knot with its lead within [lo, hi], and the knots
@@ -1477,7 +960,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   void countSwept(std::size_t knots) {
     sweptKnots += knots;
     if (allRearMade) return;
-    if (sweptKnots * kWholeShare > engine.selectedX().size() * rear.group->offsets.size()) makeWholeRear();
+    if (sweptKnots * kWholeShare > exact.selectedX().size() * rear.group->offsets.size()) makeWholeRear();
   }
 
   // The rear set's best with its lead within [lo, hi], the middle of the windows of the narrow
@@ -1491,8 +974,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // search leaves it out (a floor leaves out what scores below it and changes nothing else).
   ExactBest middleOf(double frontPart, double front, double lo, double hi) {
     if (!allRearMade) {
-      middleCandidates += engine.candidatesWithin(rear, lo, hi);
-      if (middleCandidates <= engine.selectedX().size() * rear.group->offsets.size()) {
+      middleCandidates += exact.candidatesWithin(rear, lo, hi);
+      if (middleCandidates <= exact.selectedX().size() * rear.group->offsets.size()) {
         const double frontBound = frontPart + slack;
         double needed = (best.found ? best.score : floor) - frontBound;
         if (best.found) {
@@ -1501,7 +984,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
                                 std::numeric_limits<double>::denorm_min();
           needed = std::max(needed, (best.score - front) - margin);
         }
-        return engine.searchSingle(rear, lo, hi, false, false, needed);
+        return exact.searchSingle(rear, lo, hi, false, false, needed);
       }
     }
     return middleBest(lo, hi);
@@ -1540,145 +1023,161 @@ struct InfluenceLoaderEngine::BoundedSpacing {
                              best.score;
   }
 
-  // What the front set reads at most at any vertex of the stretch being swept (its knots F): their
+  // What the front set reads at most at any vertex of the stretch being swept (frontKnots): their
   // best side and the interpolation's rounding.
   double frontMost() const {
-    const SetMost f = mostOf(F, nullptr, ExactBest());
+    const SetMost f = mostOf(frontKnots, nullptr, ExactBest());
     return f.most + 4.0 * std::numeric_limits<double>::epsilon() * f.size;
   }
 
+  // In the sweeps below, a vertex's front lead x1 has the rear set's window of leads from farEnd
+  // (x1 - dMax) to nearEnd (x1 - dMin). The front knots read at x1 give frontBefore, frontAfter
+  // and frontSpread (valueAt); the rear knots at the window's near and far ends give nearBefore,
+  // nearAfter, nearSpread and farBefore, farAfter, farSpread; frontAt, nearAt and farAt are where
+  // those readings of ascending leads have got to.
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
   // best is found once (middleOf); only the knots at the window's two ends, which leave it and
   // enter it as x1 rises, are swept.
   void sweepNarrow(double lo, double hi, double frontPart) {
-    far.clear();
-    engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
-    engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
+    farKnots.clear();
+    exact.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, farKnots);
+    exact.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, rearKnots);
     const double front = frontMost();
     const ExactBest middle = middleOf(frontPart, front, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
-    std::vector<std::size_t>& farBest = engine.window_;
-    farBest.resize(far.size());
-    for (std::size_t i = far.size(); i-- > 0;)
-      farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
-    const SetMost rearMost = mostOf(R, &far, middle);
+    std::vector<std::size_t>& farBest = exact.window_;
+    farBest.resize(farKnots.size());
+    for (std::size_t i = farKnots.size(); i-- > 0;)
+      farBest[i] = i + 1 < farKnots.size() && bestSide(farKnots[farBest[i + 1]]) > bestSide(farKnots[i])
+                       ? farBest[i + 1]
+                       : i;
+    const SetMost rearMost = mostOf(rearKnots, &farKnots, middle);
     // No vertex can make or tie the best where the front set's most cannot.
     if (fallsShort(rearMost, front)) return;
-    std::size_t fi = 0;
-    std::size_t ei = 0;
-    std::size_t si = 0;
-    std::size_t fp = 0;
+    std::size_t frontAt = 0;
+    std::size_t nearAt = 0;
+    std::size_t farAt = 0;
+    std::size_t farPassed = 0;
     std::size_t added = 0;
     bool nearFound = false;
     std::size_t nearBest = 0;
-    for (const Vertex& v : vertexLeads(lo, hi, R, &far)) {
+    for (const Vertex& v : vertexLeads(lo, hi, rearKnots, &farKnots)) {
       const double x1 = v.lead;
-      double fb = 0.0;
-      double fa = 0.0;
-      double fs = 0.0;
-      valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
-      const double e = x1 - dMin;
-      const double s = x1 - dMax;
-      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
-      for (; added < R.size() && R[added].lead < e - tol; ++added)
-        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
+      double frontBefore = 0.0;
+      double frontAfter = 0.0;
+      double frontSpread = 0.0;
+      valueAt(frontKnots, v.front, x1, knotTol, frontAt, frontBefore, frontAfter, frontSpread);
+      const double nearEnd = x1 - dMin;
+      const double farEnd = x1 - dMax;
+      while (farPassed < farKnots.size() && farKnots[farPassed].lead <= farEnd + tol) ++farPassed;
+      for (; added < rearKnots.size() && rearKnots[added].lead < nearEnd - tol; ++added)
+        if (!nearFound || bestSide(rearKnots[added]) > bestSide(rearKnots[nearBest])) {
           nearFound = true;
           nearBest = added;
         }
-      const double f = std::max(fb, fa);
-      if (fallsShort(rearMost, f + std::min(fs, interpolation))) {
-        moveOn(R, v.near, e, knotTol, ei);
-        moveOn(far, v.far, s, knotTol, si);
+      const double frontBest = std::max(frontBefore, frontAfter);
+      if (fallsShort(rearMost, frontBest + std::min(frontSpread, interpolation))) {
+        moveOn(rearKnots, v.near, nearEnd, knotTol, nearAt);
+        moveOn(farKnots, v.far, farEnd, knotTol, farAt);
         continue;
       }
-      const double eLead = leadOf(R, v.near, e);
-      const double sLead = leadOf(far, v.far, s);
-      double eb = 0.0;
-      double ea = 0.0;
-      double es = 0.0;
-      valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
-      double sb = 0.0;
-      double sa = 0.0;
-      double ss = 0.0;
-      valueAt(far, v.far, s, knotTol, si, sb, sa, ss);
-      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa, sa, x1, sLead, true, true, fs + ss);
-      if (fp < far.size()) {
-        const Knot& k = far[farBest[fp]];
-        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+      const double nearRearLead = leadOf(rearKnots, v.near, nearEnd);
+      const double farRearLead = leadOf(farKnots, v.far, farEnd);
+      double nearBefore = 0.0;
+      double nearAfter = 0.0;
+      double nearSpread = 0.0;
+      valueAt(rearKnots, v.near, nearEnd, knotTol, nearAt, nearBefore, nearAfter, nearSpread);
+      double farBefore = 0.0;
+      double farAfter = 0.0;
+      double farSpread = 0.0;
+      valueAt(farKnots, v.far, farEnd, knotTol, farAt, farBefore, farAfter, farSpread);
+      consider(frontBefore, std::max(farBefore, farAfter), x1, farRearLead, false, farAfter > farBefore,
+               frontSpread + farSpread);
+      consider(frontAfter, farAfter, x1, farRearLead, true, true, frontSpread + farSpread);
+      if (farPassed < farKnots.size()) {
+        const Knot& k = farKnots[farBest[farPassed]];
+        consider(frontBest, bestSide(k), x1, k.lead, frontAfter > frontBefore, k.after > k.before,
+                 frontSpread);
       }
-      if (middle.found) consider(f, middle.score, x1, middle.lead, fa > fb, middle.frontAfter, fs);
+      if (middle.found)
+        consider(frontBest, middle.score, x1, middle.lead, frontAfter > frontBefore, middle.frontAfter,
+                 frontSpread);
       if (nearFound) {
-        const Knot& k = R[nearBest];
-        consider(f, bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        const Knot& k = rearKnots[nearBest];
+        consider(frontBest, bestSide(k), x1, k.lead, frontAfter > frontBefore, k.after > k.before,
+                 frontSpread);
       }
-      consider(fb, eb, x1, eLead, false, false, fs + es);
-      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+      consider(frontAfter, std::max(nearBefore, nearAfter), x1, nearRearLead, true, nearAfter > nearBefore,
+               frontSpread + nearSpread);
     }
   }
 
   // A stretch as wide as the window or wider: the rear set swept over every window of it, the
   // best knot inside the window kept in a queue of knots of falling scores as x1 rises.
   void sweepWide(double lo, double hi) {
-    engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, R);
-    std::vector<std::size_t>& queue = engine.queue_;
+    exact.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, rearKnots);
+    std::vector<std::size_t>& queue = exact.queue_;
     queue.clear();
     std::size_t head = 0;
     std::size_t added = 0;
-    std::size_t fi = 0;
-    std::size_t ei = 0;
-    std::size_t si = 0;
-    const SetMost rearMost = mostOf(R, nullptr, ExactBest());
+    std::size_t frontAt = 0;
+    std::size_t nearAt = 0;
+    std::size_t farAt = 0;
+    const SetMost rearMost = mostOf(rearKnots, nullptr, ExactBest());
     // No vertex can make or tie the best where the front set's most cannot.
     if (fallsShort(rearMost, frontMost())) return;
-    for (const Vertex& v : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
+    for (const Vertex& v : vertexLeads(lo, hi, rearKnots, fixed ? nullptr : &rearKnots)) {
       const double x1 = v.lead;
-      double fb = 0.0;
-      double fa = 0.0;
-      double fs = 0.0;
-      valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
-      const double e = x1 - dMin;
-      const double s = x1 - dMax;
+      double frontBefore = 0.0;
+      double frontAfter = 0.0;
+      double frontSpread = 0.0;
+      valueAt(frontKnots, v.front, x1, knotTol, frontAt, frontBefore, frontAfter, frontSpread);
+      const double nearEnd = x1 - dMin;
+      const double farEnd = x1 - dMax;
       if (!fixed) {
-        while (added < R.size() && R[added].lead < e - tol) {
-          const double v = bestSide(R[added]);
-          while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
+        while (added < rearKnots.size() && rearKnots[added].lead < nearEnd - tol) {
+          const double entering = bestSide(rearKnots[added]);
+          while (queue.size() > head && bestSide(rearKnots[queue.back()]) < entering) queue.pop_back();
           queue.push_back(added++);
         }
-        while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
+        while (head < queue.size() && rearKnots[queue[head]].lead <= farEnd + tol) ++head;
       }
-      if (fallsShort(rearMost, std::max(fb, fa) + std::min(fs, interpolation))) {
-        moveOn(R, v.near, e, knotTol, ei);
-        if (!fixed) moveOn(R, v.far, s, knotTol, si);
+      if (fallsShort(rearMost, std::max(frontBefore, frontAfter) + std::min(frontSpread, interpolation))) {
+        moveOn(rearKnots, v.near, nearEnd, knotTol, nearAt);
+        if (!fixed) moveOn(rearKnots, v.far, farEnd, knotTol, farAt);
         continue;
       }
-      const double eLead = leadOf(R, v.near, e);
-      const double sLead = leadOf(R, v.far, s);
-      double eb = 0.0;
-      double ea = 0.0;
-      double es = 0.0;
-      valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
+      const double nearRearLead = leadOf(rearKnots, v.near, nearEnd);
+      const double farRearLead = leadOf(rearKnots, v.far, farEnd);
+      double nearBefore = 0.0;
+      double nearAfter = 0.0;
+      double nearSpread = 0.0;
+      valueAt(rearKnots, v.near, nearEnd, knotTol, nearAt, nearBefore, nearAfter, nearSpread);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
-        consider(fb, eb, x1, eLead, false, false, fs + es);
-        consider(fa, ea, x1, eLead, true, true, fs + es);
+        consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+        consider(frontAfter, nearAfter, x1, nearRearLead, true, true, frontSpread + nearSpread);
         continue;
       }
-      double sb = 0.0;
-      double sa = 0.0;
-      double ss = 0.0;
-      valueAt(R, v.far, s, knotTol, si, sb, sa, ss);
+      double farBefore = 0.0;
+      double farAfter = 0.0;
+      double farSpread = 0.0;
+      valueAt(rearKnots, v.far, farEnd, knotTol, farAt, farBefore, farAfter, farSpread);
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
-      consider(fb, std::max(sb, sa), x1, sLead, false, sa > sb, fs + ss);
-      consider(fa, sa, x1, sLead, true, true, fs + ss);
+      consider(frontBefore, std::max(farBefore, farAfter), x1, farRearLead, false, farAfter > farBefore,
+               frontSpread + farSpread);
+      consider(frontAfter, farAfter, x1, farRearLead, true, true, frontSpread + farSpread);
       if (head < queue.size()) {
-        const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa), bestSide(k), x1, k.lead, fa > fb, k.after > k.before, fs);
+        const Knot& k = rearKnots[queue[head]];
+        consider(std::max(frontBefore, frontAfter), bestSide(k), x1, k.lead, frontAfter > frontBefore,
+                 k.after > k.before, frontSpread);
       }
-      consider(fb, eb, x1, eLead, false, false, fs + es);
-      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+      consider(frontAfter, std::max(nearBefore, nearAfter), x1, nearRearLead, true, nearAfter > nearBefore,
+               frontSpread + nearSpread);
     }
   }
 
@@ -1690,16 +1189,16 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       std::size_t count = 0;
       if (!mayImprove(best, bound(lo, hi, count), lo, floor)) return;
     }
-    F.clear();
-    R.clear();
-    engine.sweepSet(front, lo, hi, F);
+    frontKnots.clear();
+    rearKnots.clear();
+    exact.sweepSet(front, lo, hi, frontKnots);
     if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) {
       sweepNarrow(lo, hi, frontPart);
-      countSwept(F.size() + R.size() + far.size());
+      countSwept(frontKnots.size() + rearKnots.size() + farKnots.size());
       return;
     }
     sweepWide(lo, hi);
-    countSwept(F.size() + R.size());
+    countSwept(frontKnots.size() + rearKnots.size());
   }
 
   // A bound on the rear set's score wherever its lead stands, and how it is found: its leads
@@ -1712,10 +1211,10 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   static constexpr std::size_t kAnywhereCandidates = loader_exact::kSweptCandidates / 20;
   static constexpr int kAnywhereSplits = 400;
   void boundRearAnywhere() {
-    std::vector<OpenStretch>& heap = engine.rearHeap_;
+    std::vector<OpenStretch>& heap = exact.rearHeap_;
     heap.clear();
     std::size_t count = 0;
-    heap.push_back({engine.scoreBound(rear, rear.offBefore, rear.offAfter, &count) + rear.slack, count,
+    heap.push_back({exact.scoreBound(rear, rear.offBefore, rear.offAfter, &count) + rear.slack, count,
                     rear.offBefore, rear.offAfter, 0.0});
     // A set of one axle needs no split: its bound over all its leads is its best read over every
     // node (or nothing, off the line's ends), and of any split some stretch puts the axle on the
@@ -1734,7 +1233,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       heap.pop_back();
       for (const auto& [a, b] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
         std::size_t k = 0;
-        heap.push_back({engine.scoreBound(rear, a, b, &k) + rear.slack, k, a, b, 0.0});
+        heap.push_back({exact.scoreBound(rear, a, b, &k) + rear.slack, k, a, b, 0.0});
         std::push_heap(heap.begin(), heap.end());
       }
     }
@@ -1745,8 +1244,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     boundRearAnywhere();
     const double from = std::min(front.offBefore, rear.offBefore + dMin);
     const double to = std::max(front.offAfter, rear.offAfter + dMax);
-    engine.searchStretches(
-        engine.pairHeap_,
+    exact.searchStretches(
+        exact.pairHeap_,
         [this](double lo, double hi, std::size_t& count, double& frontPart) {
           return bound(lo, hi, count, &frontPart);
         },
@@ -1756,21 +1255,19 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   }
 };
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
-                                                                             const ExactSet& rear,
-                                                                             double floor) {
+ExactTruckSearch::ExactBest ExactTruckSearch::searchBoundedSpacing(const ExactSet& front,
+                                                                   const ExactSet& rear, double floor) {
   return BoundedSpacing(*this, front, rear, floor).run();
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(const ExactSet& front,
-                                                                               const ExactSet& rear,
-                                                                               double floor) {
+ExactTruckSearch::ExactBest ExactTruckSearch::searchUnlimitedSpacing(const ExactSet& front,
+                                                                     const ExactSet& rear, double floor) {
   // The rear set anywhere at least dMin behind the front set, off the line behind it too. The
   // best rear placement up to x1 - dMin reaches the rear set's own best at some lead b: past
   // b + dMin the answer is that best and the front set's best placement beyond. Before it the
   // front leads are taken in order, stretch by stretch, carrying the rear set's best behind.
-  const double tol = current_.reads.range.tol;
-  const double dMin = front_.length + minSpacing_;
+  const double tol = reads().range.tol;
+  const double dMin = sets().front.length + sets().minSpacing;
   const double slack = front.slack + rear.slack;
   ExactBest best;
   const ExactBest rearBest = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, -kInfinity);
@@ -1804,39 +1301,42 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   const auto carry = [&](const ExactBest& r) {
     if (r.found && r.score > behind.score) behind = r;
   };
-  LargePageVector<Knot>& F = frontKnots_;
-  LargePageVector<Knot>& R = rearKnots_;
-  const double knotTol = current_.reads.range.knotTol;
+  LargePageVector<Knot>& frontKnots = frontKnots_;
+  LargePageVector<Knot>& rearKnots = rearKnots_;
+  const double knotTol = reads().range.knotTol;
   const auto sweepStretch = [&](double lo, double hi) {
-    F.clear();
-    R.clear();
-    sweepSet(front, lo, hi, F);
-    sweepSet(rear, covered, hi - dMin + 2.0 * tol, R);
+    frontKnots.clear();
+    rearKnots.clear();
+    sweepSet(front, lo, hi, frontKnots);
+    sweepSet(rear, covered, hi - dMin + 2.0 * tol, rearKnots);
     std::size_t added = 0;
-    std::size_t fi = 0;
-    std::size_t ei = 0;
-    for (const Vertex& v : mergeVertices(F, lo, hi, R, dMin, nullptr, dMin)) {
+    std::size_t frontAt = 0;
+    std::size_t nearAt = 0;
+    for (const Vertex& v : mergeVertices(frontKnots, lo, hi, rearKnots, dMin, nullptr, dMin)) {
       const double x1 = v.lead;
-      double fb = 0.0;
-      double fa = 0.0;
-      double fs = 0.0;
-      BoundedSpacing::valueAt(F, v.front, x1, knotTol, fi, fb, fa, fs);
-      const double e = x1 - dMin;
-      const double eLead = carriedLead(R, v.near, e);
-      for (; added < R.size() && R[added].lead < e - tol; ++added) {
-        const Knot& k = R[added];
+      double frontBefore = 0.0;
+      double frontAfter = 0.0;
+      double frontSpread = 0.0;
+      BoundedSpacing::valueAt(frontKnots, v.front, x1, knotTol, frontAt, frontBefore, frontAfter,
+                              frontSpread);
+      const double nearEnd = x1 - dMin;
+      const double nearRearLead = carriedLead(rearKnots, v.near, nearEnd);
+      for (; added < rearKnots.size() && rearKnots[added].lead < nearEnd - tol; ++added) {
+        const Knot& k = rearKnots[added];
         carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
       }
-      double eb = 0.0;
-      double ea = 0.0;
-      double es = 0.0;
-      BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea, es);
-      consider(std::max(fb, fa), behind.score, x1, behind.lead, fa > fb, behind.frontAfter, fs);
-      consider(fb, eb, x1, eLead, false, false, fs + es);
-      consider(fa, std::max(eb, ea), x1, eLead, true, ea > eb, fs + es);
+      double nearBefore = 0.0;
+      double nearAfter = 0.0;
+      double nearSpread = 0.0;
+      BoundedSpacing::valueAt(rearKnots, v.near, nearEnd, knotTol, nearAt, nearBefore, nearAfter, nearSpread);
+      consider(std::max(frontBefore, frontAfter), behind.score, x1, behind.lead, frontAfter > frontBefore,
+               behind.frontAfter, frontSpread);
+      consider(frontBefore, nearBefore, x1, nearRearLead, false, false, frontSpread + nearSpread);
+      consider(frontAfter, std::max(nearBefore, nearAfter), x1, nearRearLead, true, nearAfter > nearBefore,
+               frontSpread + nearSpread);
     }
-    for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
-      const Knot& k = R[added];
+    for (; added < rearKnots.size() && rearKnots[added].lead <= hi - dMin - 2.0 * tol; ++added) {
+      const Knot& k = rearKnots[added];
       carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
     }
     covered = hi - dMin - 2.0 * tol;
@@ -1870,8 +1370,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
       continue;
     }
     count += candidatesWithin(rear, p.lo - dMin, p.hi - dMin);
-    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowestTolerances * tol && mid > p.lo &&
-        mid < p.hi) {
+    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowestTolerances * tol &&
+        mid > p.lo && mid < p.hi) {
       stack.push_back({mid, p.hi});
       stack.push_back({p.lo, mid});
       continue;
@@ -1881,21 +1381,20 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   return best;
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(const ExactSet& front,
-                                                                             const ExactSet& rear,
-                                                                             double floor) {
+ExactTruckSearch::ExactBest ExactTruckSearch::searchExclusiveSpans(const ExactSet& front,
+                                                                   const ExactSet& rear, double floor) {
   // The sets stand on either side of a support: the rear set's lead axle at or before it (arriving
   // there from before), the front set's last axle at or past it (from after). Before the first
   // support the rear set stands off the line behind the front set, past the last the front set
   // off the line ahead of the rear set.
   std::vector<double> supports;
   supports.push_back(-kInfinity);
-  for (double s : supportPositions_)
+  for (double s : line_->supportPositions())
     if (std::isfinite(s)) supports.push_back(s);
   std::sort(supports.begin() + 1, supports.end());
   supports.push_back(kInfinity);
-  const double length = front_.length;
-  const double gap = length + std::max(0.0, minSpacing_);
+  const double length = sets().front.length;
+  const double gap = length + std::max(0.0, sets().minSpacing);
   const double slack = front.slack + rear.slack;
   ExactBest best;
   // Each pair of the sets' own bests is compared on what its record reads, as one placement.

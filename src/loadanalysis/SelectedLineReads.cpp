@@ -1,12 +1,12 @@
 // The reads of the selected line at a point: where a position stands, what an axle reads there,
 // and the full record of one axle set.
-#include "loadanalysis/InfluenceLoaderEngineReads.h"
+#include "loadanalysis/SelectedLineReads.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/SelectedLine.h"
 
 namespace influence_loader_reads {
 
@@ -15,7 +15,7 @@ constexpr int kLocalSearch = 8;
 
 }  // namespace influence_loader_reads
 
-InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, int searchStart) const {
+SelectedLine::Location SelectedLine::locatePosition(double x, int searchStart) const {
   const std::vector<double>& X = selectedX();
   const int n = static_cast<int>(X.size());
   if (n == 0) return {};
@@ -60,7 +60,7 @@ InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, 
   return {r, x < at(r) + kNodeTolerance};
 }
 
-int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
+int SelectedLine::resolveCoincidentNodes(double x, int node) const {
   const std::vector<double>& X = selectedX();
   const std::vector<double>& Y = selectedY();
   const std::size_t r = static_cast<std::size_t>(node);
@@ -70,7 +70,7 @@ int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
   return index;
 }
 
-double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counted) const {
+double SelectedLine::ordinateAt(double x, int& searchStart, int& counted) const {
   readsMade();
   const Location location = locatePosition(x, searchStart);
   searchStart = location.index;
@@ -83,12 +83,12 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
       value = current_.reads.nodes[i].weighted + (x - selectedX()[i]) * current_.reads.nodes[i].slope;
     }
   }
-  counted = hasSign(value, lineMode_) ? 1 : 0;
+  counted = live_search::hasSign(value, lineMode_) ? 1 : 0;
   return counted ? value : 0.0;
 }
 
-void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
-                                         TruckResponse& out) const {
+void SelectedLine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
+                                TruckResponse& out) const {
   const std::size_t m = group.weights.size();
   out.truck = nullptr;
   out.forward = true;
@@ -118,9 +118,9 @@ void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::
   out.value = value;
 }
 
-TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& weights,
-                                                     const std::vector<double>& offsets, double x,
-                                                     std::vector<int>& searchStarts) const {
+TruckResponse SelectedLine::evaluateAxleSet(const std::vector<double>& weights,
+                                            const std::vector<double>& offsets, double x,
+                                            std::vector<int>& searchStarts) const {
   readsMade();
   AxleGroup group;
   group.weights = weights;

@@ -1,23 +1,16 @@
-// Reading a truck's axle sets, and handing the stepped walk of a truck over to the walk.
+// Reading a truck's axle sets for one direction of travel.
+#include "loadanalysis/TruckSets.h"
+
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MessagePump.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
-#include "loadanalysis/SteppedTruckWalk.h"
 #include "spec/AxleSet.h"
 #include "spec/LongTruck.h"
 
-InfluenceLoaderEngine::InfluenceLoaderEngine() = default;
-
-InfluenceLoaderEngine::~InfluenceLoaderEngine() = default;
-
-// ---- Reading the truck
-
-void InfluenceLoaderEngine::readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group) {
+void TruckSets::readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group) {
   group.weights.clear();
   group.offsets.clear();
   group.length = 0.0;
@@ -45,28 +38,28 @@ void InfluenceLoaderEngine::readGroup(const LongTruck& truck, int set, bool reve
   }
 }
 
-void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
-  numSets_ = truck.getNumAxleSets();
+void TruckSets::read(const LongTruck& truck, bool forward) {
+  numSets = truck.getNumAxleSets();
   // Reversing turns the sets around: the last set leads, and the range before it comes first.
-  const int first = forward ? 1 : numSets_;
-  const int second = forward ? 2 : numSets_ - 1;
-  const int range = forward ? 1 : numSets_ - 1;
-  readGroup(truck, first, !forward, front_);
-  twoSets_ = numSets_ >= 2;
-  if (twoSets_) {
-    readGroup(truck, second, !forward, rear_);
+  const int first = forward ? 1 : numSets;
+  const int second = forward ? 2 : numSets - 1;
+  const int range = forward ? 1 : numSets - 1;
+  readGroup(truck, first, !forward, front);
+  twoSets = numSets >= 2;
+  if (twoSets) {
+    readGroup(truck, second, !forward, rear);
   } else {
-    rear_.weights.clear();
-    rear_.offsets.clear();
-    rear_.length = 0.0;
+    rear.weights.clear();
+    rear.offsets.clear();
+    rear.length = 0.0;
   }
-  minSpacing_ = truck.getMinSpacing(range);
-  maxSpacing_ = truck.getMaxSpacing(range);
-  unlimitedSpacing_ = truck.isMaxSpacingInfinite(range);
-  exclusiveSpan_ = truck.isExclusiveSpan();
+  minSpacing = truck.getMinSpacing(range);
+  maxSpacing = truck.getMaxSpacing(range);
+  unlimitedSpacing = truck.isMaxSpacingInfinite(range);
+  exclusiveSpan = truck.isExclusiveSpan();
 }
 
-double InfluenceLoaderEngine::checkTruck(const LongTruck& truck) const {
+double TruckSets::checkTruck(const LongTruck& truck) {
   double length = 0.0;
   bool finite = true;
   for (int n = 1; n <= truck.getNumAxleSets(); ++n) {
@@ -88,26 +81,11 @@ double InfluenceLoaderEngine::checkTruck(const LongTruck& truck) const {
   return length;
 }
 
-// ---- The stepped walk
-
-SteppedTruckWalk& InfluenceLoaderEngine::steppedWalk() {
-  if (!walk_) walk_ = std::make_unique<SteppedTruckWalk>(WalkView(*this));
-  return *walk_;
-}
-
-std::vector<TruckResponse> InfluenceLoaderEngine::placeAxleSet(LongTruck& truck, int axleSet, double step) {
-  SteppedTruckWalk& walk = steppedWalk();
-  walk.checkWalk(truck, step);
-  if (!current_.reads.jumpsMade) makeJumpNodes();
-  return walk.placeAxleSet(truck, axleSet, step);
-}
-
-std::vector<TruckResponse> InfluenceLoaderEngine::placeTruck(LongTruck& truck, bool forward, double step) {
-  SteppedTruckWalk& walk = steppedWalk();
-  walk.checkWalk(truck, step);
-  // Every walk rebuilds the weights, so a truck after a low boy sees the whole line.
-  maskNearInteriorSupports(truck);
-  readGroups(truck, forward);
-  if (!current_.reads.jumpsMade) makeJumpNodes();
-  return walk.placeTruck(truck, forward, step);
+bool TruckSets::mayBeSymmetric() const {
+  // Reversed, a truck of one or two sets of axles has its last axle first: where the first and the
+  // last weigh differently, the weights do not read the same both ways.
+  if (numSets == 1 && !front.weights.empty()) return front.weights.front() == front.weights.back();
+  if (numSets == 2 && !front.weights.empty() && !rear.weights.empty())
+    return front.weights.front() == rear.weights.back();
+  return true;
 }
