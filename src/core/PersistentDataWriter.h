@@ -53,12 +53,11 @@ class PersistentDataWriter {
   // Checks every reference, numbers the referenced objects in document order and only then
   // hands the data to the storage. Before anything is written, a reference whose target the
   // document does not store (an object deleted while something still names it) throws a
-  // PersistenceException naming the first such field in document order, with kLostReferenceWords,
-  // in the words the classes around it give (ReferenceWords): "row 1 of Set 1 on the
-  // Superstructure page of Number of LL Lanes names an object that is no longer in the document;
-  // nothing was written"; without words by the field and the objects around it: "the object that
-  // BridgeObjects of PlacedBasicLoads[1] "Barriers" in AddedDeadLoad refers to is no longer in the
-  // document; nothing was written".
+  // PersistenceException naming the first such field in document order, with kLostReferenceWords:
+  // "<words> names an object that is no longer in the document; nothing was written" in the
+  // words the objects around it give (ReferenceWords), or without them by the field and the
+  // objects around it: "the object that Partner of Sample refers to is no longer in the document;
+  // nothing was written".
   void finish(PersistentStorage& storage);
 
   // ---- The items written so far, before finish: the references and where they stand.

@@ -10,12 +10,12 @@ class PersistentObject;
 
 // Where one reference stands in a document as persist writes it: the blocks open around it, the
 // field that holds it and the object it names. The objects of the open blocks are the live ones,
-// so that a class can tell a user where the field is in its own terms (its name, its bent, the row
+// so that a class can tell a user where the field is in its own terms (its name, its owner, the row
 // of a list it keeps).
 class ReferencePlace {
  public:
   struct Block {
-    std::string key;                           // "Spans", "_3", "ConnectionBack"
+    std::string key;                           // a field's key, or "_3" for a list's element
     const PersistentObject* object = nullptr;  // null for a container
     std::string name;                          // the object's own "Name", if it writes one
   };
@@ -25,7 +25,7 @@ class ReferencePlace {
 
   // Outermost first.
   const std::vector<Block>& blocks() const { return blocks_; }
-  // The list that holds the reference, or its own key ("Materials", "BridgeObject").
+  // The key of the list that holds the reference, or its own key.
   const std::string& field() const { return field_; }
   const PersistentObject* target() const { return target_; }
   // The document does not store the target: a save would refuse this reference.
@@ -38,8 +38,8 @@ class ReferencePlace {
   const Block* around(const PersistentObject* object) const;
   // The nearest object block around the object's own, or null.
   const Block* objectAround(const PersistentObject* object) const;
-  // The field by its document names: the field and the two objects nearest around it
-  // ("BridgeObjects of PlacedBasicLoads[1] "Barriers" in AddedDeadLoad").
+  // The field by its document names: the field and the two objects nearest around it, each by
+  // its class and name, or an element by its list and place ("Picks of Parts[2] "Left" in Holder").
   const std::string& fallback() const { return fallback_; }
 
   // The place of a list element ("_3" is 3, "_03" too), or 0.
@@ -55,11 +55,11 @@ class ReferencePlace {
 
 // A class's answer for a reference among its own fields (or the fields of the values it holds).
 struct ReferenceWords {
-  // How the user finds the field: the dialog and its row or object there ("the materials of Span 1
-  // in Spans"); empty when the class has nothing to say and an object further out is asked.
+  // How the user finds the field: the dialog that edits it and its row or object there; empty
+  // when the class has nothing to say and an object further out is asked.
   std::string words;
-  // The field follows the target by itself (an owner, a list of connections, a bent's own
-  // columns): a delete of the target keeps it in step, so it keeps nothing.
+  // The field follows the target by itself (an owner, a back link, an index of the objects kept
+  // by insert and remove): a delete of the target keeps it in step, so it keeps nothing.
   bool keptInStep = false;
 
   static ReferenceWords kept() { return {std::string(), true}; }
