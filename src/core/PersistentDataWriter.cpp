@@ -37,7 +37,7 @@ const PersistentDataItem* childString(const std::vector<PersistentDataItem>& ite
 std::string objectText(const std::vector<PersistentDataItem>& items, std::size_t start,
                        const PersistentDataItem* around) {
   // An element of a list keeps no class of its own: it is named by its list and position
-  // ("PlacedBasicLoads[1]").
+  // ("Parts[1]").
   std::string className = items[start].getValue();
   if (className.empty()) {
     const std::string& key = items[start].getName();
