@@ -26,6 +26,14 @@ std::vector<std::string> referrersOf(const BridgeModelInput& input, const LoadMa
   return documentReferences(input, loads)->referrersOf(object);
 }
 
+std::vector<std::string> loadHoldersOf(const LoadManager& loads, const PersistentObject* object) {
+  if (object == nullptr) return {};
+  const DocumentReferences references([&loads](Persistence& persistence) {
+    persistence.transferObject("LoadManager", const_cast<LoadManager&>(loads));
+  });
+  return references.holdersOf(object);
+}
+
 std::string findLostReference(const BridgeModelInput& input, const LoadManager* loads) {
   return documentReferences(input, loads)->firstLost();
 }

@@ -33,6 +33,12 @@ std::vector<std::string> referrersOf(const BridgeModelInput& input, const LoadMa
 std::unique_ptr<DocumentReferences> documentReferences(const BridgeModelInput& input,
                                                        const LoadManager* loads);
 
+// The named objects of the loads that name an object the loads store (a user truck or lane) in a
+// field that does not follow it: the vehicles whose entries name it, each once, in document
+// order. The load dialogs' refusals name them ("This truck is used in a live load vehicle
+// (<name>)").
+std::vector<std::string> loadHoldersOf(const LoadManager& loads, const PersistentObject* object);
+
 // The first reference to an object the document no longer holds, in the same words; empty when
 // there is none. Only a reference kept outside the history of edits (a row of the lane layout,
 // edited directly) can be one: an undo or redo may take such an object out (the undo of its

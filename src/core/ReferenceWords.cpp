@@ -135,6 +135,21 @@ bool DocumentReferences::isReferenced(const PersistentObject* target) const {
   return false;
 }
 
+std::vector<std::string> DocumentReferences::holdersOf(const PersistentObject* target) const {
+  std::vector<std::string> holders;
+  for (const ReferencePlace& place : placesOf(target)) {
+    if (reference_words::ask(place).keptInStep) continue;
+    const std::vector<ReferencePlace::Block>& blocks = place.blocks();
+    for (std::size_t k = blocks.size(); k-- > 0;) {
+      if (blocks[k].object == nullptr || blocks[k].name.empty()) continue;
+      if (std::find(holders.begin(), holders.end(), blocks[k].name) == holders.end())
+        holders.push_back(blocks[k].name);
+      break;
+    }
+  }
+  return holders;
+}
+
 std::string DocumentReferences::firstLost() const {
   const PersistentDataWriter& writer = walk_->writer();
   for (const Found& found : found_) {

@@ -95,6 +95,9 @@ class DocumentReferences {
   std::vector<std::string> referrersOf(const PersistentObject* target) const;
   // Whether such a field names the object.
   bool isReferenced(const PersistentObject* target) const;
+  // The names of the objects that hold such fields: for each, the nearest object around it that
+  // writes a name of its own; each once, in document order.
+  std::vector<std::string> holdersOf(const PersistentObject* target) const;
   // Every object a reference names, each once, in the order of its first reference.
   std::vector<const PersistentObject*> targets() const;
   // The places of every reference to the object, kept in step or not, in document order.

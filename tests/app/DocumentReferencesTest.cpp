@@ -152,6 +152,11 @@ TEST_F(DocumentReferencesTest, EveryReferenceOfTheExampleFollowsItsObjectOrIsNam
     SCOPED_TRACE(c.what);
     EXPECT_EQ(found->referrersOf(c.object), c.referrers);
   }
+  // The load dialogs name the vehicle that holds the entry.
+  EXPECT_EQ(object_references::loadHoldersOf(loads(), loads().getUserTrucks()[0]),
+            std::vector<std::string>{"Crane Vehicle"});
+  EXPECT_EQ(object_references::loadHoldersOf(loads(), loads().getUserLanes()[0]),
+            std::vector<std::string>{"Crane Vehicle"});
   // The delete names the first and counts the rest.
   EXPECT_EQ(object_references::deleteRefusal(model, &loads(), lastSpan(), "Span 3"),
             "Span 3 is used by segment 3 of cable \"Frame 1 cable\" in Prestress Cable Paths and 2 more.  "
