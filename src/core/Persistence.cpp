@@ -32,6 +32,11 @@ void Persistence::openForSave(const std::string& fileName) {
   loading_ = false;
 }
 
+void Persistence::openForWalk() {
+  writer_.begin(*this, versionTable_);
+  loading_ = false;
+}
+
 void Persistence::close() {
   if (!storage_) throw PersistenceException("no storage for the document");
   if (loading_) {

@@ -53,6 +53,9 @@ class Persistence {
   void openForLoad(const std::string& fileName);
   // Opens the file for writing; nothing reaches it before close.
   void openForSave(const std::string& fileName);
+  // Saving with no file: the parts transferred afterwards are written into the items only, for
+  // their references to be read (DocumentReferences); close is not called.
+  void openForWalk();
   // Load: resolves references and runs every loaded object's postLoad. Save: checks the
   // references, writes the document and replaces the file; on failure the previous file stays
   // as it was and a PersistenceException is thrown.
@@ -63,6 +66,8 @@ class Persistence {
   const std::string& getApplicationName() const { return applicationName_; }
   PersistentStorage* getStorage() const { return storage_; }
   PersistenceVersionTable* getVersionTable() const { return versionTable_; }
+  // The items a save (or a walk) has written so far.
+  const PersistentDataWriter& writer() const { return writer_; }
   // The application data version found in the file being loaded.
   int getFileDataVersion() const { return reader_.getFileDataVersion(); }
   // Takes an object of this load that its owner replaces before the load is over. Pointers to

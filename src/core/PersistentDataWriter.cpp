@@ -11,6 +11,7 @@
 #include "core/PersistenceVersionTable.h"
 #include "core/PersistentObject.h"
 #include "core/PersistentStorage.h"
+#include "core/ReferenceWords.h"
 
 namespace persistent_data_writer {
 
@@ -36,7 +37,7 @@ const PersistentDataItem* childString(const std::vector<PersistentDataItem>& ite
 std::string objectText(const std::vector<PersistentDataItem>& items, std::size_t start,
                        const PersistentDataItem* around) {
   // An element of a list keeps no class of its own: it is named by its list and position
-  // ("PlacedBasicLoads[1]").
+  // ("Parts[1]").
   std::string className = items[start].getValue();
   if (className.empty()) {
     const std::string& key = items[start].getName();
@@ -60,128 +61,6 @@ std::string objectText(const std::vector<PersistentDataItem>& items, std::size_t
     if (item.isBlockStart()) ++depth;
   }
   return name.empty() ? className : className + " \"" + name + "\"";
-}
-
-// The blocks open around a reference, outermost first, as the user's words are found from them.
-struct OpenBlock {
-  std::size_t start;
-  std::string key;
-  std::string className;  // empty for a container
-  std::string name;       // the object's own "Name", if any
-};
-
-// The place of a list element ("_3" is 3), or 0.
-int elementNumber(const std::string& key) {
-  if (key.size() < 2 || key[0] != '_') return 0;
-  int number = 0;
-  for (std::size_t i = 1; i < key.size(); ++i) {
-    if (key[i] < '0' || key[i] > '9' || number > 100000000) return 0;
-    number = number * 10 + (key[i] - '0');
-  }
-  return number;
-}
-
-std::string quoted(const std::string& name) {
-  return "\"" + name + "\"";
-}
-
-// The nearest open object of the class, innermost first, or null.
-const OpenBlock* innermost(const std::vector<OpenBlock>& path, const char* className) {
-  for (std::size_t k = path.size(); k-- > 0;)
-    if (path[k].className == className) return &path[k];
-  return nullptr;
-}
-
-// The dialog that edits a member's connections.
-std::string memberDialog(const std::string& className) {
-  if (className == "Span") return "Spans";
-  if (className == "Bent" || className == "Column") return "Bents";
-  if (className == "BridgeSupport") return "Supports";
-  return {};
-}
-
-// The referring field as the user finds it: the dialog that edits it and the row or object there
-// ("row 1 of Set 1 on the Superstructure page of Number of LL Lanes"); empty where the document's
-// own names are all there is to tell.
-std::string userWords(const std::vector<OpenBlock>& path, const std::string& field) {
-  const auto found = std::find_if(path.rbegin(), path.rend(),
-                                  [](const OpenBlock& block) { return !block.className.empty(); });
-  if (found == path.rend()) return {};
-  const OpenBlock& owner = *found;
-  const std::string& kind = owner.className;
-  if (kind == "LaneLayInfo" && field == "BridgeObject") {
-    const OpenBlock* set = innermost(path, "LaneDistrib");
-    std::string page;
-    for (const OpenBlock& block : path)
-      if (block.key == "SuperLayout" || block.key == "SubstLayout")
-        page = block.key == "SuperLayout" ? "Superstructure" : "Substructure";
-    std::string words = "row " + std::to_string(elementNumber(owner.key));
-    if (set != nullptr && elementNumber(set->key) > 0)
-      words += " of Set " + std::to_string(elementNumber(set->key));
-    if (!page.empty()) words += " on the " + page + " page";
-    return words + " of Number of LL Lanes";
-  }
-  if (kind == "Span" && (field == "SectionShapes" || field == "Materials"))
-    return std::string(field == "Materials" ? "the materials" : "the cross sections") + " of " + owner.name +
-           " in Spans";
-  if (kind == "ColumnType") return "column type " + quoted(owner.name) + " in Column Types";
-  if (kind == "Column" && field == "ColumnType") return "the column type of " + owner.name + " in Bents";
-  if (kind == "PrestressCable" && field == "Material")
-    return "the material of cable " + quoted(owner.name) + " in Prestress Cable Paths";
-  if (kind == "ParabolicPath") {
-    const OpenBlock* cable = innermost(path, "PrestressCable");
-    return "segment " + std::to_string(elementNumber(owner.key)) + " of cable " +
-           quoted(cable != nullptr ? cable->name : std::string()) + " in Prestress Cable Paths";
-  }
-  if (kind == "ReinfFlexRow")
-    return "flexural reinforcement " + quoted(owner.name) + " in Flexural Reinforcement";
-  if (kind == "ReinfShearStirrup")
-    return "shear reinforcement " + quoted(owner.name) + " in Shear Reinforcement";
-  if (kind == "ConnectionHorz" || kind == "ConnectionVert") {
-    for (std::size_t k = path.size(); k-- > 0;)
-      if (const std::string dialog = memberDialog(path[k].className); !dialog.empty())
-        return "the connections of " + path[k].name + " in " + dialog;
-    return {};
-  }
-  if (kind == "EnvelopeVehicle") {
-    const OpenBlock* vehicle = innermost(path, "LiveLoadVehicle");
-    return "live load vehicle " + quoted(vehicle != nullptr ? vehicle->name : std::string()) +
-           " in Live Load Vehicles";
-  }
-  return {};
-}
-
-// Where the reference at the position sits: in the user's words where they are known (the dialog
-// and row to open), else its field (the list that holds it, or its own key) and the two objects
-// nearest around it.
-std::string lostReferenceText(const std::vector<PersistentDataItem>& items, std::size_t at) {
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < at; ++i) {
-    if (items[i].isBlockStart()) open.push_back(i);
-    if (items[i].isBlockEnd() && !open.empty()) open.pop_back();
-  }
-  std::string field = items[at].getName();
-  if (!open.empty() && !items[open.back()].isObject()) field = items[open.back()].getName();
-  std::vector<OpenBlock> path;
-  for (const std::size_t start : open) {
-    OpenBlock block{start, items[start].getName(), {}, {}};
-    if (items[start].isObject()) {
-      block.className = items[start].getValue();
-      if (const PersistentDataItem* name = childString(items, start, "Name")) block.name = name->getValue();
-    }
-    path.push_back(std::move(block));
-  }
-  if (const std::string words = userWords(path, field); !words.empty())
-    return words + " names an object that " + PersistentDataWriter::kLostReferenceWords +
-           "; nothing was written";
-  std::vector<std::string> owners;
-  for (std::size_t k = open.size(); k-- > 0 && owners.size() < 2;)
-    if (items[open[k]].isObject())
-      owners.push_back(objectText(items, open[k], k > 0 ? &items[open[k - 1]] : nullptr));
-  std::string text = "the object that " + field;
-  if (!owners.empty()) text += " of " + owners[0];
-  if (owners.size() > 1) text += " in " + owners[1];
-  return text + " refers to " + PersistentDataWriter::kLostReferenceWords + "; nothing was written";
 }
 
 }  // namespace persistent_data_writer
@@ -296,7 +175,7 @@ void PersistentDataWriter::finish(PersistentStorage& storage) {
     const std::uint64_t id = items[i].getAddress();
     if (!items[i].isReference() || id == 0) continue;
     if (entries_.at(objectsById_[id - 1]).state == kReferencedOnly)
-      throw PersistenceException(persistent_data_writer::lostReferenceText(items, i));
+      throw PersistenceException(reference_words::lostReferenceText(placeAt(i, openAround(i))));
   }
 
   // Identifiers run 1, 2, ... in the order the referenced objects first appear in the document,
@@ -321,4 +200,53 @@ void PersistentDataWriter::finish(PersistentStorage& storage) {
   }
 
   storage.write(*data_);
+}
+
+const PersistentObject* PersistentDataWriter::targetOf(const PersistentDataItem& item) const {
+  const std::uint64_t id = item.getAddress();
+  return item.isReference() && id != 0 && id <= objectsById_.size() ? objectsById_[id - 1] : nullptr;
+}
+
+bool PersistentDataWriter::stores(const PersistentObject* object) const {
+  const auto found = entries_.find(object);
+  return found != entries_.end() && found->second.state != kReferencedOnly;
+}
+
+std::vector<std::size_t> PersistentDataWriter::openAround(std::size_t at) const {
+  const std::vector<PersistentDataItem>& items = data_->getItems();
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < at && i < items.size(); ++i) {
+    if (items[i].isBlockStart()) open.push_back(i);
+    if (items[i].isBlockEnd() && !open.empty()) open.pop_back();
+  }
+  return open;
+}
+
+ReferencePlace PersistentDataWriter::placeAt(std::size_t at, const std::vector<std::size_t>& open) const {
+  using persistent_data_writer::childString;
+  const std::vector<PersistentDataItem>& items = data_->getItems();
+  std::string field = items[at].getName();
+  if (!open.empty() && !items[open.back()].isObject()) field = items[open.back()].getName();
+  std::vector<ReferencePlace::Block> blocks;
+  for (const std::size_t start : open) {
+    ReferencePlace::Block block{items[start].getName(), nullptr, {}};
+    if (items[start].isObject()) {
+      const std::uint64_t id = items[start].getAddress();
+      if (id != 0 && id <= objectsById_.size()) block.object = objectsById_[id - 1];
+      if (const PersistentDataItem* name = childString(items, start, "Name")) block.name = name->getValue();
+    }
+    blocks.push_back(std::move(block));
+  }
+  // The field by the document's own names and the two objects nearest around it.
+  std::vector<std::string> owners;
+  for (std::size_t k = open.size(); k-- > 0 && owners.size() < 2;)
+    if (items[open[k]].isObject())
+      owners.push_back(
+          persistent_data_writer::objectText(items, open[k], k > 0 ? &items[open[k - 1]] : nullptr));
+  std::string fallback = field;
+  if (!owners.empty()) fallback += " of " + owners[0];
+  if (owners.size() > 1) fallback += " in " + owners[1];
+  const PersistentObject* target = targetOf(items[at]);
+  return ReferencePlace(std::move(blocks), std::move(field), target, target != nullptr && !stores(target),
+                        std::move(fallback));
 }

@@ -13,6 +13,7 @@ class Persistence;
 class PersistenceVersionTable;
 class PersistentObject;
 class PersistentStorage;
+class ReferencePlace;
 
 // Turns the transfer calls of a save into the flat item list. Every persistent object is stored
 // once; every other mention of it becomes a reference. Values and containers never count as
@@ -52,13 +53,22 @@ class PersistentDataWriter {
   // Checks every reference, numbers the referenced objects in document order and only then
   // hands the data to the storage. Before anything is written, a reference whose target the
   // document does not store (an object deleted while something still names it) throws a
-  // PersistenceException naming the first such field in document order, with kLostReferenceWords.
-  // Where the field is one a dialog edits, it is named as the user finds it, the dialog and its
-  // row: "row 1 of Set 1 on the Superstructure page of Number of LL Lanes names an object that is
-  // no longer in the document; nothing was written"; otherwise by the field and the objects
-  // around it: "the object that BridgeObjects of PlacedBasicLoads[1] "Barriers" in AddedDeadLoad
-  // "Added Dead Load" refers to is no longer in the document; nothing was written".
+  // PersistenceException naming the first such field in document order, with kLostReferenceWords:
+  // "<words> names an object that is no longer in the document; nothing was written" in the
+  // words the objects around it give (ReferenceWords), or without them by the field and the
+  // objects around it: "the object that Partner of Sample refers to is no longer in the document;
+  // nothing was written".
   void finish(PersistentStorage& storage);
+
+  // ---- The items written so far, before finish: the references and where they stand.
+  // The object a reference item names, or null.
+  const PersistentObject* targetOf(const PersistentDataItem& item) const;
+  // Whether the object is stored in full (not only named).
+  bool stores(const PersistentObject* object) const;
+  // The positions of the blocks open around the item at the position, outermost first.
+  std::vector<std::size_t> openAround(std::size_t at) const;
+  // The place of the reference item at the position, inside those blocks.
+  ReferencePlace placeAt(std::size_t at, const std::vector<std::size_t>& open) const;
 
   // The words of that refusal by which a caller tells it from a failure of the file itself: no
   // other file name can help it.

@@ -3,6 +3,8 @@
 #include <string>
 
 class Persistence;
+class ReferencePlace;
+struct ReferenceWords;
 
 // Anything that the persistence context can write to a document and read back.
 class PersistentObject {
@@ -18,6 +20,11 @@ class PersistentObject {
   virtual void postLoad() {}
   // Written as the class name of every object; an empty name is allowed.
   virtual std::string getClassName() const { return std::string(); }
+  // How a user finds a reference this object writes, among its own fields or those of the values
+  // it writes inside its block, in the words of the dialog that edits it; or that the field
+  // follows its target by itself. Asked innermost first (reference_words::ask); nothing by
+  // default, and an object further out is asked.
+  virtual ReferenceWords referenceWords(const ReferencePlace& place) const;
 
   // Creates the right subclass of a polymorphic collection while a document is read.
   class Factory {

@@ -23,7 +23,7 @@ namespace {
 // this large is no ceiling.
 constexpr double kNoCeiling = 4.0e18;
 
-std::string joinPath(const std::string& root, const std::string& path) {
+std::string joinUnder(const std::string& root, const std::string& path) {
   std::string out = root.empty() ? std::string("/") : root;
   if (out.back() == '/') out.pop_back();
   if (path.empty() || path.front() != '/') out += '/';
@@ -48,7 +48,7 @@ double lowestUpTheTree(const std::string& hierarchy, std::string group, const st
                        std::string* file) {
   double lowest = 0.0;
   for (;;) {
-    const std::string path = joinPath(hierarchy, joinPath(group, name));
+    const std::string path = joinUnder(hierarchy, joinUnder(group, name));
     const double ceiling = readCeilingFile(path);
     if (ceiling > 0.0 && (lowest == 0.0 || ceiling < lowest)) {
       lowest = ceiling;
@@ -102,8 +102,8 @@ double MemoryCeiling::bytes() const {
 double readGroupMemoryCeiling(const std::string& root, std::string* file) {
   // Each line of /proc/self/cgroup is "id:controllers:path": "0::path" for the unified hierarchy,
   // a list holding "memory" for the v1 memory controller.
-  std::ifstream groups(joinPath(root, "proc/self/cgroup"));
-  const std::string base = joinPath(root, "sys/fs/cgroup");
+  std::ifstream groups(joinUnder(root, "proc/self/cgroup"));
+  const std::string base = joinUnder(root, "sys/fs/cgroup");
   double lowest = 0.0;
   auto take = [&](double ceiling, const std::string& from) {
     if (ceiling > 0.0 && (lowest == 0.0 || ceiling < lowest)) {
@@ -132,13 +132,13 @@ double readGroupMemoryCeiling(const std::string& root, std::string* file) {
         // The v1 memory hierarchy is mounted on its own, "memory" or joined with others.
         for (const char* mount : {"memory", "memory,cpuacct"}) {
           from.clear();
-          take(lowestUpTheTree(joinPath(base, mount), path, "memory.limit_in_bytes", &from), from);
+          take(lowestUpTheTree(joinUnder(base, mount), path, "memory.limit_in_bytes", &from), from);
         }
       }
   }
   // Without a list of groups (an old kernel, a restricted /proc) the hierarchy's root still tells.
   if (!listed) {
-    const std::string path = joinPath(base, "memory.max");
+    const std::string path = joinUnder(base, "memory.max");
     take(readCeilingFile(path), path);
   }
   return lowest;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "app/ModelEditCmds.h"
+#include "core/ReferenceWords.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
@@ -49,10 +50,11 @@ std::vector<const T*> constObjects(const std::vector<T*>& objects) {
 
 ColumnTypeEditor::ColumnTypeEditor(const BridgeModelInput& input, CommandSink& sink)
     : input_(input), sink_(sink) {
+  const std::unique_ptr<DocumentReferences> references = input.references();
   for (int i = 0; i < input.getNumColumnTypes(); ++i) {
     const ColumnType* type = input.getColumnType(i);
     types_.push_back(std::make_unique<ColumnType>(*type));
-    inUse_.push_back(input.isColumnTypeUsed(type) ? 1 : 0);
+    inUse_.push_back(references->isReferenced(type) ? 1 : 0);
   }
   loadColumnType(-1);
   newType = false;

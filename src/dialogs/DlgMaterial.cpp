@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "app/UnitCombo.h"
+#include "core/ReferenceWords.h"
 #include "dialogs/ButtonMenu.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/MaterialEditors.h"
@@ -47,9 +48,10 @@ const std::vector<DlgMaterial::ListEditor::Type>& DlgMaterial::materialTypes() {
 DlgMaterial::DlgMaterial(const BridgeModelInput& input, CommandSink& sink,
                          const EditorRegistry<BaseMaterial>& editors, QWidget* parent)
     : BaseDlg(dialogTemplate(), parent), list_(materialTypes(), makeMaterial, editors, sink) {
+  const std::unique_ptr<DocumentReferences> references = input.references();
   for (int i = 0; i < input.getNumMaterials(); ++i) {
     const BaseMaterial* material = input.getMaterial(i);
-    list_.addWorking(*material, input.isMaterialUsed(material));
+    list_.addWorking(*material, references->isReferenced(material));
   }
   bind(kListId, Notification::LBN_SELCHANGE, [this] { OnSelChangeList(); });
   bind(kListId, Notification::LBN_DBLCLK, [this] { OnEdit(); });

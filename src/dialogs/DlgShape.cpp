@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "core/ReferenceWords.h"
 #include "dialogs/ButtonMenu.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
@@ -86,9 +87,10 @@ std::vector<PopupMenuService::Item> DlgShape::shapeMenu(const ListEditor& list) 
 DlgShape::DlgShape(const BridgeModelInput& input, CommandSink& sink, const EditorRegistry<BaseShape>& editors,
                    QWidget* parent)
     : BaseDlgShape(dialogTemplate(), nullptr, parent), list_(shapeTypes(), makeShape, editors, sink) {
+  const std::unique_ptr<DocumentReferences> references = input.references();
   for (int i = 0; i < input.getNumSectionShapes(); ++i) {
     const BaseShape* shape = input.getSectionShape(i);
-    list_.addWorking(*shape, input.isSectionShapeUsed(shape));
+    list_.addWorking(*shape, references->isReferenced(shape));
   }
   bind(kListId, Notification::LBN_SELCHANGE, [this] { OnSelChangeList(); });
   bind(kListId, Notification::LBN_DBLCLK, [this] { OnEdit(); });

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "app/ObjectReferences.h"
 #include "core/AppManager.h"
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
@@ -11,7 +12,6 @@
 #include "model/BridgeModelChecks.h"
 #include "sheets/ValueFields.h"
 #include "spec/LaneLoad.h"
-#include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
 
@@ -132,15 +132,12 @@ std::string LoadLaneEditor::deleteLane() {
   const auto at = static_cast<std::size_t>(currentIndex);
   const int origin = origins_[at];
   if (origin >= 0 && origin < static_cast<int>(userLanes_.size())) {
-    const LaneLoad* used = userLanes_[static_cast<std::size_t>(origin)];
-    std::vector<LiveLoadVehicle*> vehicles;
-    std::vector<int> active;
-    loads_.getVehicles(vehicles, active);
-    for (const LiveLoadVehicle* vehicle : vehicles)
-      for (int j = 0; j < vehicle->getNumEnvelopeVehicles(); ++j)
-        if (vehicle->getLaneLoad(j) == used)
-          return "This lane is used in a live load vehicle\r\n(" + vehicle->getName() +
-                 ")\r\n\r\nThe lane must be removed from the vehicle\r\nbefore it can be deleted.";
+    // Only the vehicles' entries name a user lane.
+    const std::vector<std::string> vehicles =
+        object_references::loadHoldersOf(loads_, userLanes_[static_cast<std::size_t>(origin)]);
+    if (!vehicles.empty())
+      return "This lane is used in a live load vehicle\r\n(" + vehicles.front() +
+             ")\r\n\r\nThe lane must be removed from the vehicle\r\nbefore it can be deleted.";
   }
   working_.erase(working_.begin() + currentIndex);
   workingView_.erase(workingView_.begin() + currentIndex);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/ObjectReferences.h"
 #include "core/AppManager.h"
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
 #include "loads/UserVehicleChecks.h"
 #include "model/BridgeModelChecks.h"
-#include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
@@ -328,18 +328,12 @@ std::string LoadTruckEditor::deleteTruck() {
   const std::size_t at = static_cast<std::size_t>(selectedTruck);
   const int origin = origins_[at];
   if (origin >= 0 && origin < static_cast<int>(managerTrucks_.size()) && loads_ != nullptr) {
-    const LongTruck* original = managerTrucks_[static_cast<std::size_t>(origin)];
-    std::vector<LiveLoadVehicle*> vehicles;
-    std::vector<int> active;
-    loads_->getVehicles(vehicles, active);
-    for (const LiveLoadVehicle* vehicle : vehicles) {
-      if (vehicle == nullptr) continue;
-      for (int entry = 0; entry < vehicle->getNumEnvelopeVehicles(); ++entry) {
-        if (vehicle->getLongTruck(entry) == original)
-          return "This truck is used in a live load vehicle\r\n(" + vehicle->getName() +
-                 ")\r\n\r\nThe truck must be removed from the vehicle\r\nbefore it can be deleted.";
-      }
-    }
+    // Only the vehicles' entries name a user truck.
+    const std::vector<std::string> vehicles =
+        object_references::loadHoldersOf(*loads_, managerTrucks_[static_cast<std::size_t>(origin)]);
+    if (!vehicles.empty())
+      return "This truck is used in a live load vehicle\r\n(" + vehicles.front() +
+             ")\r\n\r\nThe truck must be removed from the vehicle\r\nbefore it can be deleted.";
   }
   working_.erase(working_.begin() + static_cast<long>(at));
   origins_.erase(origins_.begin() + static_cast<long>(at));

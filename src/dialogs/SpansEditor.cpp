@@ -7,6 +7,7 @@
 #include "app/ModelEditCmds.h"
 #include "app/ObjectReferences.h"
 #include "core/DocumentContext.h"
+#include "core/ReferenceWords.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
 #include "loads/LoadMembers.h"
@@ -67,9 +68,11 @@ std::string spanUsedMessage() {
 
 SpansEditor::SpansEditor(const BridgeModelInput& input, SpanPages& pages, CommandSink& sink)
     : input_(input), pages_(pages), sink_(sink) {
+  // What the input names a span by besides its place (a cable, reinforcement) keeps it.
+  const std::unique_ptr<DocumentReferences> references = input.references();
   for (int i = 0; i < input.getNumSpans(); ++i) {
     spans_.push_back(std::make_unique<Span>(*input.getSpan(i)));
-    used_.push_back(input.isSpanUsed(input.getSpan(i)) ? 1 : 0);
+    used_.push_back(references->isReferenced(input.getSpan(i)) ? 1 : 0);
     originals_.push_back(input.getSpan(i));
     behind_.push_back(-1);
     ahead_.push_back(-1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ModelEditCmds.h"
+#include "core/ReferenceWords.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
@@ -46,10 +47,11 @@ const std::array<StiffnessEditor::Term, StiffnessEditor::kTermCount>& StiffnessE
 }
 
 StiffnessEditor::StiffnessEditor(const BridgeModelInput& input, CommandSink& sink) : sink_(sink) {
+  const std::unique_ptr<DocumentReferences> references = input.references();
   for (int i = 0; i < input.getNumStiffnesses(); ++i) {
     const Stiffness* model = input.getStiffness(i);
     sets_.push_back(std::make_unique<Stiffness>(*model));
-    inUse_.push_back(input.isStiffnessUsed(model) ? 1 : 0);
+    inUse_.push_back(references->isReferenced(model) ? 1 : 0);
   }
   loadFields(-1);
   newSet = false;

@@ -12,6 +12,7 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/PersistentDataReader.h"
+#include "core/ReferenceWords.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadValueChecks.h"
 #include "model/BPcomputer.h"
@@ -111,6 +112,20 @@ void LaneLayout::persist(Persistence& persistence) {
   }
   persistence.transferValueList("SuperLayout", superLayout_);
   persistence.transferValueList("SubstLayout", substLayout_);
+}
+
+ReferenceWords LaneLayout::referenceWords(const ReferencePlace& place) const {
+  const PersistentObject* row = place.owner();
+  if (row == this || place.field() != "BridgeObject") return {};
+  std::string words = "row " + std::to_string(ReferencePlace::elementNumber(place.blockOf(row)->key));
+  const ReferencePlace::Block* set = place.objectAround(row);
+  if (set != nullptr && set->object != this && ReferencePlace::elementNumber(set->key) > 0)
+    words += " of Set " + std::to_string(ReferencePlace::elementNumber(set->key));
+  for (const ReferencePlace::Block& block : place.blocks())
+    if (block.key == "SuperLayout" || block.key == "SubstLayout")
+      words += std::string(" on the ") + (block.key == "SuperLayout" ? "Superstructure" : "Substructure") +
+               " page";
+  return {words + " of Number of LL Lanes"};
 }
 
 void LaneLayout::getDistributions(std::string listName, std::vector<LaneDistrib>& distributions) const {

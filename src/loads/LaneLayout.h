@@ -73,6 +73,9 @@ class LaneLayout : public AppObject {
   // Documents older than 1.0.0 hold one entry list per part under a control word; they are read
   // as one distribution serving everything. Saving always writes the lists of distributions.
   void persist(Persistence& persistence) override;
+  // A row's member, as Number of LL Lanes shows it: "row 2 of Set 1 on the Superstructure page of
+  // Number of LL Lanes".
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
 
   // "super" or "sub" exactly; any other name leaves the caller's list, or the layout, as it was.
   void getDistributions(std::string listName, std::vector<LaneDistrib>& distributions) const;

@@ -63,6 +63,8 @@ class LoadManager : public AppObject {
   // load-factor entries that do not fit the table the loads give, fail the load naming the key.
   // Documents older than 0.7.8 have their former lane sizing turned into the lane layout.
   void persist(Persistence& persistence) override;
+  // The members of its placed loads (load_members::placedLoadWords).
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   // Once the references of a read document are resolved: every placed load's member list names
   // spans and columns of the bridge model, each once, or the document is refused naming the load,
   // the entry and the line (load_members::takeReadMembers).

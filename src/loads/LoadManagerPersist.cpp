@@ -8,6 +8,7 @@
 #include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/ReferenceWords.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
@@ -179,6 +180,10 @@ void LoadManager::persist(Persistence& persistence) {
   }
 
   loadCases_->updateQualifiers();
+}
+
+ReferenceWords LoadManager::referenceWords(const ReferencePlace& place) const {
+  return load_members::placedLoadWords(*this, place);
 }
 
 void LoadManager::postLoad() {

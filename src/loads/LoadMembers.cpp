@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
+#include "core/ReferenceWords.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
+#include "loads/PlacedBasicLoad.h"
 #include "loads/PlacedLoadReach.h"
 #include "loads/UserLoadSet.h"
 #include "model/BridgeModel.h"
@@ -60,6 +62,27 @@ std::string findLoadStandingOnlyOn(const LoadManager& loads, const std::vector<c
       });
       if (!othersCarry) return placed_load_reach::loadOwnerText(i, set->getBasicLoad(i).getName(), name);
     }
+  }
+  return {};
+}
+
+ReferenceWords placedLoadWords(const LoadManager& loads, const ReferencePlace& place) {
+  const auto* placed = dynamic_cast<const PlacedBasicLoad*>(place.owner());
+  if (placed == nullptr || place.field() != "BridgeObjects" || place.isLost()) return {};
+  const ReferencePlace::Block* around = place.objectAround(placed);
+  const int index = ReferencePlace::elementNumber(place.blockOf(placed)->key) - 1;
+  for (const auto& [set, name] : numberedSets(loads)) {
+    if (set == nullptr || around == nullptr || static_cast<const PersistentObject*>(set) != around->object ||
+        index < 0 || index >= set->getNumPlacedBasicLoads())
+      continue;
+    const std::vector<BridgeObject*> list = set->getBridgeObjects(index);
+    const PersistentObject* member = place.target();
+    const bool othersCarry = std::any_of(list.begin(), list.end(), [member](const BridgeObject* other) {
+      return static_cast<const PersistentObject*>(other) != member && placed_load_reach::carriesLoads(other);
+    });
+    if (othersCarry) return ReferenceWords::kept();
+    return {placed_load_reach::loadOwnerText(index, set->getBasicLoad(index).getName(), name) +
+            ", which stands on nothing else"};
   }
   return {};
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 class BridgeObject;
+class ReferencePlace;
+struct ReferenceWords;
 
 // Where a member stood in a placed load before a delete of the member took it out, kept by the
 // delete for its undo. Sets are numbered 0 the dead load, 1 the added dead load, 2 on the user
@@ -28,6 +30,11 @@ std::string findLoadStandingOnlyOn(const LoadManager& loads, const BridgeObject*
 // The same for members deleted together (the columns of a bent): the first load that stands on
 // no span or column outside them.
 std::string findLoadStandingOnlyOn(const LoadManager& loads, const std::vector<const BridgeObject*>& members);
+// The words of a placed load's member as the load manager gives them (LoadManager::referenceWords):
+// a member the load stands on besides others follows a delete by itself (removeLoadMember); the
+// only one keeps the load, named as a refusal names it with ", which stands on nothing else".
+// A lost member is named by the field itself.
+ReferenceWords placedLoadWords(const LoadManager& loads, const ReferencePlace& place);
 // Takes the object out of every placed load's member list; answers where it stood.
 std::vector<LoadMemberPlace> removeLoadMember(LoadManager& loads, const BridgeObject* member);
 // Puts the object back where it stood, in every load whose list is still as the removal left it

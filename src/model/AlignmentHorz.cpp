@@ -9,6 +9,7 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/PersistentDataItem.h"
+#include "core/ReferenceWords.h"
 #include "model/ReferenceLines.h"
 
 namespace {
@@ -479,4 +480,9 @@ void AlignmentHorz::persist(Persistence& persistence) {
                                "; the words known are \"L\", \"R\"");
   }
   compute();
+}
+
+ReferenceWords AlignmentHorz::referenceWords(const ReferencePlace& place) const {
+  return place.owner() == this && place.field() == "BridgeBeginStation" ? ReferenceWords::kept()
+                                                                        : ReferenceWords{};
 }

@@ -24,6 +24,8 @@ class AlignmentHorz : public BridgeObject {
   ~AlignmentHorz() override = default;
 
   void persist(Persistence& persistence) override;
+  // It measures from the model's own begin station, which goes only with the model.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "AlignmentHorz"; }
   AlignmentHorz* clone() const override { return new AlignmentHorz(*this); }
 

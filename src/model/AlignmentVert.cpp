@@ -5,6 +5,7 @@
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/ReferenceWords.h"
 
 namespace {
 
@@ -239,4 +240,9 @@ void AlignmentVert::persist(Persistence& persistence) {
   check("CurveLengths", curveLengths_.size());
   check("CurveEndSlopes", curveEndSlopes_.size());
   compute();
+}
+
+ReferenceWords AlignmentVert::referenceWords(const ReferencePlace& place) const {
+  return place.owner() == this && place.field() == "BridgeBeginStation" ? ReferenceWords::kept()
+                                                                        : ReferenceWords{};
 }

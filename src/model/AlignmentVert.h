@@ -21,6 +21,8 @@ class AlignmentVert : public BridgeObject {
   ~AlignmentVert() override = default;
 
   void persist(Persistence& persistence) override;
+  // It measures from the model's own begin station, which goes only with the model.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "AlignmentVert"; }
   AlignmentVert* clone() const override { return new AlignmentVert(*this); }
 

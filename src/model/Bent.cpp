@@ -5,6 +5,7 @@
 #include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
+#include "core/ReferenceWords.h"
 #include "model/BridgeModel.h"
 #include "model/Column.h"
 #include "model/ColumnType.h"
@@ -107,4 +108,9 @@ void Bent::persist(Persistence& persistence) {
   Substructure::persist(persistence);
   persistence.transferEnum("BentType", bentType_, bentTypes);
   persistence.transferReferenceList("Columns", columns_);
+}
+
+ReferenceWords Bent::referenceWords(const ReferencePlace& place) const {
+  if (place.owner() == this) return place.field() == "Columns" ? ReferenceWords::kept() : ReferenceWords{};
+  return {"the connections of " + getName() + " in Bents"};
 }

@@ -26,6 +26,8 @@ class Bent : public Substructure {
   ~Bent() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its connections in Bents; its own columns name it back.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "Bent"; }
   Bent* clone() const override { return new Bent(*this); }
   int getSubstructureType() const override { return 1; }

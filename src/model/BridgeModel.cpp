@@ -6,6 +6,7 @@
 #include "core/MemoryStorage.h"
 #include "core/Persistence.h"
 #include "core/ProgramVersion.h"
+#include "core/ReferenceWords.h"
 #include "core/ResultRouter.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -97,6 +98,10 @@ void BridgeModel::persist(Persistence& persistence) {
     withGeneralData = !(version && version->isFileVersionOlderThan("1.0.0"));
   }
   input_->persist(persistence, withGeneralData);
+}
+
+ReferenceWords BridgeModel::referenceWords(const ReferencePlace& place) const {
+  return place.owner() == this ? ReferenceWords::kept() : ReferenceWords{};
 }
 
 void BridgeModel::postLoad() {

@@ -43,6 +43,9 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // A deep copy, made by writing the model to a document in memory and reading it back.
   BridgeModel* clone() const override;
   void persist(Persistence& persistence) override;
+  // The references written in its own block are the connectivity's: insert and remove keep them
+  // in step.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   // Refuses a document whose links leave the model (PersistenceException naming the key).
   void postLoad() override;
 

@@ -7,6 +7,7 @@
 
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/ReferenceWords.h"
 #include "model/BridgeConnectivity.h"
 #include "model/ColumnFactory.h"
 #include "model/ColumnTypeFactory.h"
@@ -122,51 +123,50 @@ void BridgeModelInput::applyDefaultSupport() {
   for (auto& support : defaultSupports_.items()) *support = *theDefaultSupport_;
 }
 
+std::unique_ptr<DocumentReferences> BridgeModelInput::references() const {
+  return std::make_unique<DocumentReferences>(
+      [this](Persistence& persistence) { writeReferences(persistence); });
+}
+
+// The input in the block the model writes it in: the references of that block itself are the
+// connectivity's, as in the model's own (BridgeModel::referenceWords).
+class BridgeModelInput::ReferenceBlock : public PersistentObject {
+ public:
+  explicit ReferenceBlock(BridgeModelInput& input) : input_(input) {}
+  // A save reads the input and changes nothing of it.
+  void persist(Persistence& saving) override { input_.transferParts(saving, true, false); }
+  ReferenceWords referenceWords(const ReferencePlace& place) const override {
+    return place.owner() == this ? ReferenceWords::kept() : ReferenceWords{};
+  }
+
+ private:
+  BridgeModelInput& input_;
+};
+
+BridgeModelInput::BridgeModelInput() : referenceBlock_(std::make_unique<ReferenceBlock>(*this)) {}
+
+void BridgeModelInput::writeReferences(Persistence& persistence) const {
+  persistence.transferObject("BridgeModel", *referenceBlock_);
+}
+
 bool BridgeModelInput::isSectionShapeUsed(const BaseShape* shape) const {
-  int uses = 0;
-  for (const auto& span : spans_.items()) uses += span->countShapeUses(shape);
-  for (const auto& type : columnTypes_.items()) uses += type->countSectionUses(shape);
-  return uses > 0;
+  return references()->isReferenced(shape);
 }
 
 bool BridgeModelInput::isMaterialUsed(const BaseMaterial* material) const {
-  int uses = 0;
-  for (const auto& span : spans_.items()) uses += span->countMaterialUses(material);
-  for (const auto& type : columnTypes_.items()) uses += type->countMaterialUses(material);
-  for (const auto& cable : prestressCables_.items()) uses += cable->usesMaterial(material) ? 1 : 0;
-  for (const auto& reinf : reinforcementFlexure_.items()) uses += reinf->usesMaterial(material);
-  for (const auto& reinf : reinforcementShear_.items()) uses += reinf->usesMaterial(material);
-  return uses > 0;
+  return references()->isReferenced(material);
 }
 
 bool BridgeModelInput::isStiffnessUsed(const Stiffness* stiffness) const {
-  int uses = 0;
-  for (const auto& span : spans_.items()) uses += span->countStiffnessUses(stiffness);
-  for (const auto& bent : bents_.items()) uses += bent->countStiffnessUses(stiffness);
-  for (const auto& support : bridgeSupports_.items()) uses += support->countStiffnessUses(stiffness);
-  for (const auto& support : defaultSupports_.items()) uses += support->countStiffnessUses(stiffness);
-  if (theDefaultSupport_) uses += theDefaultSupport_->countStiffnessUses(stiffness);
-  for (const auto& column : columns_.items()) uses += column->countStiffnessUses(stiffness);
-  return uses > 0;
+  return references()->isReferenced(stiffness);
 }
 
 bool BridgeModelInput::isColumnTypeUsed(const ColumnType* type) const {
-  int uses = 0;
-  for (const auto& bent : bents_.items()) uses += bent->countColumnTypeUses(type);
-  return uses > 0;
+  return references()->isReferenced(type);
 }
 
 bool BridgeModelInput::isSpanUsed(const Span* span) const {
-  for (const auto& cable : prestressCables_.items())
-    for (const ParabolicPath& path : cable->getCablePaths())
-      if (path.getSpan() == span) return true;
-  for (const auto& reinf : reinforcementFlexure_.items())
-    if (const auto* row = dynamic_cast<const ReinfFlexRow*>(reinf.get()); row && row->getSpan() == span)
-      return true;
-  for (const auto& reinf : reinforcementShear_.items())
-    if (const auto* group = dynamic_cast<const ReinfShearStirrup*>(reinf.get()); group && group->getSpan() == span)
-      return true;
-  return false;
+  return references()->isReferenced(span);
 }
 
 std::vector<ReinfFlex*> BridgeModelInput::getReinforcementFlexureList() const {
@@ -182,16 +182,23 @@ std::vector<ReinfShear*> BridgeModelInput::getReinforcementShearList() const {
 }
 
 void BridgeModelInput::persist(Persistence& persistence, bool withGeneralData) {
-  persistence.transferObject("GeneralData", *generalID_);
-  persistence.transferObject("BridgeBeginStation", *beginStation_);
-  persistence.transferObject("AlignmentHorz", *alignmentHorz_);
-  persistence.transferObject("AlignmentVert", *alignmentVert_);
+  transferParts(persistence, withGeneralData, true);
+}
+
+void BridgeModelInput::transferParts(Persistence& persistence, bool withGeneralData, bool whole) {
+  const auto record = [&persistence, whole](const char* key, auto* object) {
+    if (whole || object != nullptr) persistence.transferObject(key, *object);
+  };
+  record("GeneralData", generalID_.get());
+  record("BridgeBeginStation", beginStation_.get());
+  record("AlignmentHorz", alignmentHorz_.get());
+  record("AlignmentVert", alignmentVert_.get());
   transferCollection<Span, SpanFactory>(persistence, "Spans", spans_);
   transferCollection<Bent, SubstructureFactory>(persistence, "Bents", bents_);
   transferCollection<Column, ColumnFactory>(persistence, "Columns", columns_);
   transferCollection<BridgeSupport, SubstructureFactory>(persistence, "BridgeSupports", bridgeSupports_);
   transferCollection<BridgeSupport, SubstructureFactory>(persistence, "DefaultSupports", defaultSupports_);
-  {
+  if (whole || theDefaultSupport_) {
     KnownClassFactory<SubstructureFactory> factory("TheDefaultSupport");
     persistence.transferOwnedPointer("TheDefaultSupport", theDefaultSupport_, &factory);
     if (!theDefaultSupport_) throw PersistenceException("\"TheDefaultSupport\" is empty");
@@ -206,8 +213,8 @@ void BridgeModelInput::persist(Persistence& persistence, bool withGeneralData) {
   transferCollection<ReinfShear, ReinfShearFactory>(persistence, "ReinforcementShear", reinforcementShear_);
 
   if (withGeneralData || !persistence.isLoading()) {
-    generalData_->persist(persistence);
-    generalDataMisc_->persist(persistence);
+    if (whole || generalData_) generalData_->persist(persistence);
+    if (whole || generalDataMisc_) generalDataMisc_->persist(persistence);
   }
 }
 

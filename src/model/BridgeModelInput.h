@@ -25,6 +25,7 @@
 #include "units/ArchiStation.h"
 
 class BridgeConnectivity;
+class DocumentReferences;
 class Persistence;
 class Substructure;
 
@@ -80,7 +81,7 @@ class ModelCollection {
 // in-use checks before they delete.
 class BridgeModelInput {
  public:
-  BridgeModelInput() = default;
+  BridgeModelInput();
   BridgeModelInput(const BridgeModelInput&) = delete;
   BridgeModelInput& operator=(const BridgeModelInput&) = delete;
   ~BridgeModelInput();
@@ -137,12 +138,21 @@ class BridgeModelInput {
   // Every default support takes the template's settings.
   void applyDefaultSupport();
 
+  // Whether an object of the input names it in a field that does not follow it by itself (the
+  // connectivity, a connection's owner, a bent's columns do): read from references(). The
+  // template support counts too: new default supports copy its connections.
   bool isSectionShapeUsed(const BaseShape* shape) const;
   bool isMaterialUsed(const BaseMaterial* material) const;
-  // The template support counts too: new default supports copy its connections.
   bool isStiffnessUsed(const Stiffness* stiffness) const;
   bool isColumnTypeUsed(const ColumnType* type) const;
   bool isSpanUsed(const Span* span) const;
+
+  // Every reference between the input's objects as its save writes them, in one walk.
+  std::unique_ptr<DocumentReferences> references() const;
+  // Writes the input for such a walk, in a block of the model's key whose own references (the
+  // connectivity's) follow their objects by themselves, as in the model's; a missing general
+  // record or template support is passed over.
+  void writeReferences(Persistence& persistence) const;
 
   // The reinforcement in the engineer's order, as the reinforcement requests take it.
   std::vector<ReinfFlex*> getReinforcementFlexureList() const;
@@ -155,6 +165,12 @@ class BridgeModelInput {
   void checkLoaded() const;
 
  private:
+  class ReferenceBlock;
+  // What persist transfers; `whole` asks for every record (a save or a load).
+  void transferParts(Persistence& persistence, bool withGeneralData, bool whole);
+
+  // The block writeReferences writes the input in: a walk's places point at it while they are read.
+  std::unique_ptr<ReferenceBlock> referenceBlock_;
   BridgeConnectivity* connectivity_ = nullptr;
   std::unique_ptr<GeneralID> generalID_;
   std::unique_ptr<GeneralData> generalData_;

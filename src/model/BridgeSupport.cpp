@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
+#include "core/ReferenceWords.h"
 #include "model/BridgeModel.h"
 #include "model/TransportLine.h"
 #include "units/UnitConverter.h"
@@ -92,4 +93,14 @@ void BridgeSupport::fillTransportLine(TransportLine& request) const {
   };
   for (const PlaneSegment& g : segments) request.addSegment(place(g.u1, g.v1), place(g.u2, g.v2));
   request.setLabel(getName(), Point3D(p.getX(), p.getY() - 1.25 * s, p.getZ()));
+}
+
+ReferenceWords BridgeSupport::referenceWords(const ReferencePlace& place) const {
+  if (place.owner() == this) return {};
+  const ReferencePlace::Block* own = place.blockOf(this);
+  const ReferencePlace::Block* list = place.around(this);
+  const bool generated = (own != nullptr && own->key == "TheDefaultSupport") ||
+                         (list != nullptr && list->object == nullptr && list->key == "DefaultSupports");
+  if (generated && !place.isLost()) return {"the connections of the generated supports in Supports"};
+  return {"the connections of " + getName() + " in Supports"};
 }

@@ -19,6 +19,9 @@ class BridgeSupport : public Substructure {
   std::string getClassName() const override { return "Support"; }
   BridgeSupport* clone() const override { return new BridgeSupport(*this); }
   int getSubstructureType() const override { return 2; }
+  // Its connections in Supports; those of the generated supports and their template are one entry
+  // there.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
 
   Point3D getPosition() const { return getLocation(); }
   // The symbol of each connection in use over a hatched ground line, for every line type.

@@ -6,6 +6,7 @@
 
 #include "core/Math.h"
 #include "core/Persistence.h"
+#include "core/ReferenceWords.h"
 #include "model/Bent.h"
 #include "model/ColumnType.h"
 #include "model/Substructure.h"
@@ -370,6 +371,17 @@ void Column::persist(Persistence& persistence) {
   persistence.transferReal("Rotation", rotation_);
   persistence.transferObject("ConnectionBottom", connectionBottom_);
   if (persistence.isLoading()) connectionBottom_.setOwner(this);
+}
+
+ReferenceWords Column::referenceWords(const ReferencePlace& place) const {
+  if (place.owner() == this && place.field() == "Bent") return ReferenceWords::kept();
+  // A lost reference is told by the field the save met; a referrer by the column the dialog lists.
+  const std::string where =
+      getName() + (bent_ != nullptr && !place.isLost() ? " of " + bent_->getName() : std::string());
+  if (place.owner() != this) return {"the connections of " + where + " in Bents"};
+  if (place.field() == "ColumnType")
+    return {place.isLost() ? "the column type of " + getName() + " in Bents" : where + " in Bents"};
+  return {};
 }
 
 void Column::postLoad() {

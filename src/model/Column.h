@@ -35,6 +35,8 @@ class Column : public BridgeObject {
   ~Column() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its column type and connections in Bents; its bent lists it.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   // The base connection's owner named by the document is patched in after reading; the column
   // takes its connection back, whatever that reference named.
   void postLoad() override;

@@ -6,6 +6,7 @@
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/ReferenceWords.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/LoadedCount.h"
@@ -68,4 +69,9 @@ void ColumnType::persist(Persistence& persistence) {
   refuseCountOutside(persistence, "EvenResults", evenResults_, 0, kMaxEvenDivisions, evenResultsLine);
   checkParallel("SectionDistances", sectionDistances_, "Sections", sections_);
   checkParallel("MaterialDistances", materialDistances_, "Materials", materials_);
+}
+
+ReferenceWords ColumnType::referenceWords(const ReferencePlace& place) const {
+  if (place.owner() != this) return {};
+  return {"column type \"" + getName() + "\" in Column Types"};
 }

@@ -25,6 +25,8 @@ class ColumnType : public BridgeObject {
   ~ColumnType() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its sections and materials in Column Types.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "ColumnType"; }
   ColumnType* clone() const override { return new ColumnType(*this); }
 

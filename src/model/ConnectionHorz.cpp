@@ -3,6 +3,7 @@
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "core/ReferenceWords.h"
 #include "model/Bent.h"
 #include "model/BridgeSupport.h"
 #include "model/SpanHinge.h"
@@ -115,4 +116,9 @@ void ConnectionHorz::persist(Persistence& persistence) {
   persistence.transferReference("SkewStiffness", skewStiffness_);
   // A loaded connection answers the springs of its loaded type at once.
   if (persistence.isLoading()) computeInternalSprings();
+}
+
+ReferenceWords ConnectionHorz::referenceWords(const ReferencePlace& place) const {
+  return place.owner() == this && place.field() == "OwnerBridgeObject" ? ReferenceWords::kept()
+                                                                       : ReferenceWords{};
 }

@@ -20,6 +20,8 @@ class ConnectionHorz : public BridgeObject {
   ~ConnectionHorz() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its owner holds it; the stiffness it names is its owner's to tell.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "ConnectionHorz"; }
   ConnectionHorz* clone() const override { return new ConnectionHorz(*this); }
 

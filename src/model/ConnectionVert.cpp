@@ -3,6 +3,7 @@
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "core/ReferenceWords.h"
 #include "model/Column.h"
 
 ConnectionVert::ConnectionVert() {
@@ -92,4 +93,9 @@ void ConnectionVert::persist(Persistence& persistence) {
   persistence.transferReference("Stiffness", stiffness_);
   // A loaded connection answers the spring of its loaded type at once.
   if (persistence.isLoading()) computeInternalSpring();
+}
+
+ReferenceWords ConnectionVert::referenceWords(const ReferencePlace& place) const {
+  return place.owner() == this && place.field() == "OwnerBridgeObject" ? ReferenceWords::kept()
+                                                                       : ReferenceWords{};
 }

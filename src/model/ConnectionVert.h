@@ -20,6 +20,8 @@ class ConnectionVert : public BridgeObject {
   ~ConnectionVert() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its owner holds it; the stiffness it names is its owner's to tell.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "ConnectionVert"; }
   ConnectionVert* clone() const override { return new ConnectionVert(*this); }
 

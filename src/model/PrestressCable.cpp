@@ -5,6 +5,7 @@
 #include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
+#include "core/ReferenceWords.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/Span.h"
@@ -117,4 +118,13 @@ void PrestressCable::persist(Persistence& persistence) {
   persistence.transferReal("AllowTension", allowTension_);
   persistence.transferBool("ApplyUserLoss", applyUserLoss_);
   persistence.transferReal("UserLosses", userLosses_);
+}
+
+ReferenceWords PrestressCable::referenceWords(const ReferencePlace& place) const {
+  const std::string cable = "cable \"" + getName() + "\" in Prestress Cable Paths";
+  if (place.owner() == this)
+    return place.field() == "Material" ? ReferenceWords{"the material of " + cable} : ReferenceWords{};
+  const ReferencePlace::Block* segment = place.blockOf(place.owner());
+  const int number = segment != nullptr ? ReferencePlace::elementNumber(segment->key) : 0;
+  return {"segment " + std::to_string(number) + " of " + cable};
 }

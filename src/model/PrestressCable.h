@@ -32,6 +32,8 @@ class PrestressCable : public BridgeObject {
   ~PrestressCable() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its material, and the span of each segment of its path, in Prestress Cable Paths.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   std::string getClassName() const override { return "PrestressCable"; }
   PrestressCable* clone() const override { return new PrestressCable(*this); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ReferenceWords.h"
 #include "sections/BridgeObject.h"
 
 class BaseMaterial;
@@ -19,6 +20,10 @@ class ReinfFlex : public BridgeObject {
   ~ReinfFlex() override = default;
 
   void persist(Persistence& persistence) override { BridgeObject::persist(persistence); }
+  // Whatever a group names (its span, its steel, its bundles' steel) is edited in Flexural Reinforcement.
+  ReferenceWords referenceWords(const ReferencePlace& /*place*/) const override {
+    return {"flexural reinforcement \"" + getName() + "\" in Flexural Reinforcement"};
+  }
   std::string getClassName() const override { return "ReinfFlex"; }
   ReinfFlex* clone() const override { return new ReinfFlex(*this); }
   virtual void copyFrom(const ReinfFlex& other) {

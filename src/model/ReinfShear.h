@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ReferenceWords.h"
 #include "sections/BridgeObject.h"
 
 class BaseMaterial;
@@ -19,6 +20,10 @@ class ReinfShear : public BridgeObject {
   ~ReinfShear() override = default;
 
   void persist(Persistence& persistence) override { BridgeObject::persist(persistence); }
+  // Whatever a group names (its span, its steel, its bundles' steel) is edited in Shear Reinforcement.
+  ReferenceWords referenceWords(const ReferencePlace& /*place*/) const override {
+    return {"shear reinforcement \"" + getName() + "\" in Shear Reinforcement"};
+  }
   std::string getClassName() const override { return "ReinfShear"; }
   ReinfShear* clone() const override { return new ReinfShear(*this); }
   virtual void copyFrom(const ReinfShear& other) {

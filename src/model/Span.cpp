@@ -5,6 +5,7 @@
 #include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/ReferenceWords.h"
 #include "model/BridgeGeometry.h"
 #include "model/SpanHingeFactory.h"
 #include "sections/BaseMaterial.h"
@@ -186,4 +187,11 @@ void Span::persist(Persistence& persistence) {
 
   checkSpanParallel("SectionDistances", sectionDistances_, "SectionShapes", sectionShapes_);
   checkSpanParallel("MaterialDistances", materialDistances_, "Materials", materials_);
+}
+
+ReferenceWords Span::referenceWords(const ReferencePlace& place) const {
+  if (place.owner() != this) return {"the connections of " + getName() + " in Spans"};
+  if (place.field() == "SectionShapes") return {"the cross sections of " + getName() + " in Spans"};
+  if (place.field() == "Materials") return {"the materials of " + getName() + " in Spans"};
+  return {};
 }

@@ -37,6 +37,8 @@ class Span : public BridgeObject {
   ~Span() override = default;
 
   void persist(Persistence& persistence) override;
+  // Its cross sections and materials, and the connections of its hinges, as the Spans dialog edits them.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   // A hinge's HingeInSpan is the span holding it, whatever the document names there.
   void postLoad() override { attachHinges(); }
   std::string getClassName() const override { return "Span"; }

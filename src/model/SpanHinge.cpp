@@ -6,6 +6,7 @@
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "core/ReferenceWords.h"
 #include "model/BridgeGeometry.h"
 #include "model/Span.h"
 #include "units/UnitConverter.h"
@@ -132,6 +133,10 @@ void SpanHinge::persist(Persistence& persistence) {
   if (!skewBearing_) skewBearing_ = std::make_unique<ArchiBearing>();
   persistence.transferObject("Connection", connection_);
   connection_.setOwner(this);
+}
+
+ReferenceWords SpanHinge::referenceWords(const ReferencePlace& place) const {
+  return place.owner() == this && place.field() == "HingeInSpan" ? ReferenceWords::kept() : ReferenceWords{};
 }
 
 void SpanHinge::postLoad() {

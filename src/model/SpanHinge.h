@@ -24,6 +24,8 @@ class SpanHinge : public BridgeObject {
   ~SpanHinge() override = default;
 
   void persist(Persistence& persistence) override;
+  // The span it stands in holds it.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   // The connection's owner named by the document is patched in after reading; the hinge takes
   // its connection back, whatever that reference named.
   void postLoad() override;

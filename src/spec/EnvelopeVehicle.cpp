@@ -5,6 +5,7 @@
 #include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/ReferenceWords.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
@@ -88,6 +89,13 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
                                   : "names no lane load, and no LaneLoad follows",
                             "\"\"", tail, truck ? unnamedTruckLine : unnamedLaneLine);
   }
+}
+
+ReferenceWords EnvelopeVehicle::referenceWords(const ReferencePlace& place) const {
+  if (place.owner() != this) return {};
+  const ReferencePlace::Block* vehicle = place.objectAround(this);
+  return {"live load vehicle \"" + (vehicle != nullptr ? vehicle->name : std::string()) +
+          "\" in Live Load Vehicles"};
 }
 
 void EnvelopeVehicle::noteStandardName(Persistence& persistence, const char* key, const char* referenceKey,

@@ -23,6 +23,8 @@ class EnvelopeVehicle : public PersistentObject {
   // document are resolved (takeReadReferences, or postLoad). Saved as analysed: a name kept
   // without its truck or lane (findSpecObjects) is written as none.
   void persist(Persistence& persistence) override;
+  // Its user truck and lane, as Live Load Vehicles edits the vehicle that holds it.
+  ReferenceWords referenceWords(const ReferencePlace& place) const override;
   // Outside a vehicle (which takes its entries first, naming itself): the same check.
   void postLoad() override;
 

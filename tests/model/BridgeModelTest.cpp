@@ -154,20 +154,46 @@ TEST_F(BridgeModelTest, InUseChecks) {
   fix.setConnectionType(ConnectionHorz::FIX);
   bridge.bents[1]->setConnectionBack(fix);
   EXPECT_FALSE(input().isStiffnessUsed(bridge.stiffness));
-  // Only the ahead connection of a substructure that is not jointed: not in use.
+  // The ahead connection of a substructure that is not jointed is not modelled, but the document
+  // still writes the set it names: the set stays in use, or its delete would leave a document that
+  // refuses to save.
   ConnectionHorz spring;
   spring.setConnectionType(ConnectionHorz::SPRING);
   spring.setSkewStiffness(bridge.stiffness);
   bridge.bents[1]->setConnectionAhed(spring);
-  EXPECT_FALSE(input().isStiffnessUsed(bridge.stiffness));
+  EXPECT_TRUE(input().isStiffnessUsed(bridge.stiffness));
   bridge.bents[1]->setJointed(true);
   EXPECT_TRUE(input().isStiffnessUsed(bridge.stiffness));
   bridge.bents[1]->setJointed(false);
+  bridge.bents[1]->setConnectionAhed(fix);
+  EXPECT_FALSE(input().isStiffnessUsed(bridge.stiffness));
   // A span with no hinges still counts its hinges' connections.
   SpanHinge hinge;
   hinge.setConnection(spring);
   bridge.spans[0]->setHinge(1, hinge);
   EXPECT_TRUE(input().isStiffnessUsed(bridge.stiffness));
+}
+
+// The ahead connection of a substructure that is not jointed is not modelled, but the document
+// writes the sets it names: such a set stays in use, for its delete would leave a document that
+// refuses to save.
+TEST_F(BridgeModelTest, ASetAnUnmodelledConnectionStillNamesStaysInUse) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  input().insertStiffness(std::make_unique<Stiffness>(), -1);
+  const int index = input().getNumStiffnesses() - 1;
+  Stiffness* set = input().getStiffness(index);
+  ConnectionHorz spring;
+  spring.setConnectionType(ConnectionHorz::SPRING);
+  spring.setTangentStiffness(set);
+  spring.setSkewStiffness(set);
+  bridge.abutments[0]->setConnectionAhed(spring);
+  ASSERT_FALSE(bridge.abutments[0]->isJointed());
+  EXPECT_TRUE(input().isStiffnessUsed(set));
+
+  std::unique_ptr<Stiffness> removed = input().removeStiffness(index);
+  EXPECT_THROW(save(), PersistenceException);
+  input().insertStiffness(std::move(removed), index);
+  EXPECT_NO_THROW(save());
 }
 
 TEST_F(BridgeModelTest, TemplateSupportKeepsItsStiffnessInUse) {
