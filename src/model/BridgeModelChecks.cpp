@@ -16,6 +16,7 @@
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/GeneralFormat.h"
+#include "core/ReferenceWords.h"
 #include "core/TextUtils.h"
 #include "model/AlignmentHorz.h"
 #include "model/AlignmentVert.h"
@@ -1256,16 +1257,18 @@ std::string BridgeModel::findValueProblem() const {
              lengthText(column->getBotElevation()) + ".";
   }
 
+  // Who names what, read in one walk of the input for every section and material.
+  const std::unique_ptr<DocumentReferences> references = input_->references();
   for (int i = 0; i < input_->getNumSectionShapes(); ++i) {
     const BaseShape* shape = input_->getSectionShape(i);
-    if (shape == nullptr || !input_->isSectionShapeUsed(shape)) continue;
+    if (shape == nullptr || !references->isReferenced(shape)) continue;
     const Checking atShape(shape);
     if (std::string problem = shapeProblem(*shape); !problem.empty()) return problem;
   }
 
   for (int i = 0; i < input_->getNumMaterials(); ++i) {
     const BaseMaterial* material = input_->getMaterial(i);
-    if (material == nullptr || !input_->isMaterialUsed(material)) continue;
+    if (material == nullptr || !references->isReferenced(material)) continue;
     const Checking atMaterial(material);
     if (std::string problem = materialProblem(*material); !problem.empty()) return problem;
   }

@@ -169,10 +169,13 @@ void Span::persist(Persistence& persistence) {
     persistence.transferOwnedPointer("Hinge1", hinge1_, &factory);
     persistence.transferOwnedPointer("Hinge2", hinge2_, &factory);
   }
-  // A document without a hinge object still leaves the span both of its hinges.
-  if (!hinge1_) hinge1_ = std::make_unique<SpanHinge>();
-  if (!hinge2_) hinge2_ = std::make_unique<SpanHinge>();
-  attachHinges();
+  // A document without a hinge object still leaves the span both of its hinges. A save (or a walk
+  // of the references, which may run beside readers of the model) changes nothing of the span.
+  if (persistence.isLoading()) {
+    if (!hinge1_) hinge1_ = std::make_unique<SpanHinge>();
+    if (!hinge2_) hinge2_ = std::make_unique<SpanHinge>();
+    attachHinges();
+  }
   persistence.transferInt("EvenNodes", evenNodes_);
   if (persistence.isLoading()) checkSpanCount(persistence, "EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
   persistence.transferRealList("UserNodeDistances", userNodeDistances_);
