@@ -51,13 +51,12 @@ void LaneLayInfo::postLoad() {
 
 namespace {
 
-// Refuses the first word of the list that is not one of the known ones. The list's items stand
-// one to a line, as every save writes them, the last one on the line read last.
+// Refuses the first word of the list that is not one of the known ones, at the line of its own
+// item however the file sets the items out.
 void checkWords(Persistence& persistence, const char* key, const std::vector<std::string>& words,
                 const std::vector<std::string>& known) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (std::find(known.begin(), known.end(), words[i]) != known.end()) continue;
-    const int line = persistence.lastLine() - static_cast<int>(words.size() - 1 - i);
     constexpr std::size_t kShown = 64;
     const std::string shown = words[i].size() > kShown ? words[i].substr(0, kShown) + "..." : words[i];
     persistence.refuseValue(
@@ -66,8 +65,7 @@ void checkWords(Persistence& persistence, const char* key, const std::vector<std
             .c_str(),
         "is not a known word", "\"" + shown + "\"",
         "; the words known are " + quotedList(known) +
-            ", and a lane distribution of another would serve nothing",
-        line);
+            ", and a lane distribution of another would serve nothing");
   }
 }
 
