@@ -31,6 +31,7 @@ namespace {
 using live_search::LineMode;
 using live_search::Sense;
 using live_test::LiveLoadDocument;
+using loader_test::entryTruck;
 using loader_test::kKip;
 
 constexpr double kRelative = 1e-6;     // FE lines of a simple span are exact at the nodes
