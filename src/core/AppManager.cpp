@@ -7,7 +7,6 @@
 #include "core/AppSettings.h"
 #include "core/CommandHistory.h"
 #include "core/Persistence.h"
-#include "core/PersistenceRetiredKeys.h"
 #include "core/ProgramVersion.h"
 
 namespace {
@@ -218,9 +217,8 @@ void AppManager::persist(Persistence& persistence) {
     const std::string written = version.empty() ? "0.0.0" : version;
     programVersion_->setFileVersion(written);
     // Every key of the document must be read by the time it is closed, bar those its version
-    // wrote and this one no longer reads.
-    persistence.readAsWholeDocument(
-        [written](const std::string& path) { return isRetiredDocumentKey(path, written); });
+    // wrote and this one no longer reads (each let stand by the object that owned it).
+    persistence.readAsWholeDocument();
   }
   std::string versionDate = programVersion_->getVersionDate();
   persistence.transferString("OrvaleVrsDate", versionDate);

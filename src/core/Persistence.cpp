@@ -222,6 +222,10 @@ bool Persistence::holdsKey(const char* key) const {
   return loading_ && reader_.findItem(key) != nullptr;
 }
 
+void Persistence::acceptUnread(const char* key) {
+  if (loading_) reader_.acceptUnread(key);
+}
+
 void Persistence::readAsWholeDocument(std::function<bool(const std::string& path)> retired) {
   if (loading_) reader_.readAsWholeDocument(std::move(retired));
 }

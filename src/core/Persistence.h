@@ -115,6 +115,11 @@ class Persistence {
   // writes is read back; what else a document holds is misspelt or misplaced and would be
   // dropped unseen.
   void readAsWholeDocument(std::function<bool(const std::string& path)> retired = nullptr);
+  // While loading: the key, in the block being read, may stand unread with all it holds. For a
+  // key that the program wrote in the version the document comes from and no longer reads: the
+  // object that owns the block says so in its persist, for the versions that wrote the key, so a
+  // document of a later version that holds it is still refused.
+  void acceptUnread(const char* key);
   // While loading: the paths and lines of the keys nothing has read so far, in document order.
   std::vector<std::pair<std::string, int>> unreadKeys() const;
   // While loading: the keys directly inside the block being read that nothing has read so far

@@ -70,6 +70,7 @@ void PersistentDataReader::clear() {
   lastStored_ = nullptr;
   found_.clear();
   acceptUnread_ = nullptr;
+  acceptedUnread_.clear();
   wholeDocument_ = false;
   missingReference_.reset();
   readingObjects_.clear();
@@ -456,6 +457,14 @@ void PersistentDataReader::readAsWholeDocument(std::function<bool(const std::str
   wholeDocument_ = true;
 }
 
+void PersistentDataReader::acceptUnread(const std::string& key) {
+  acceptedUnread_.insert(makePath(key));
+}
+
+bool PersistentDataReader::mayStandUnread(const PersistentDataItem& item) const {
+  return acceptedUnread_.count(item.getName()) > 0 || (acceptUnread_ && acceptUnread_(shownPath(item.getName())));
+}
+
 std::vector<std::pair<std::string, int>> PersistentDataReader::unreadItems() const {
   std::vector<std::pair<std::string, int>> unread;
   if (!data_) return unread;
@@ -480,11 +489,11 @@ void PersistentDataReader::checkEveryItemRead() const {
       continue;
     }
     if (item.isBlockEnd() || found_[i]) continue;
-    const std::string path = shownPath(item.getName());
-    if (acceptUnread_ && acceptUnread_(path)) {
+    if (mayStandUnread(item)) {
       if (item.isBlockStart()) skipDepth = 1;
       continue;
     }
+    const std::string path = shownPath(item.getName());
     std::string shown = path;
     constexpr std::size_t kShown = 160;
     if (shown.size() > kShown) shown = "..." + shown.substr(shown.size() - kShown);
@@ -518,7 +527,7 @@ std::vector<std::pair<std::string, int>> PersistentDataReader::unreadKeysIn(cons
     if (name.size() <= block.size() + 1 || name.compare(0, block.size(), block) != 0 ||
         name.find('.', block.size()) != name.size() - 1)
       continue;
-    if (acceptUnread_ && acceptUnread_(shownPath(name))) continue;
+    if (mayStandUnread(item)) continue;
     unread.emplace_back(name.substr(block.size(), name.size() - block.size() - 1), item.getLine());
   }
   return unread;

@@ -124,6 +124,9 @@ class PersistentDataReader {
   // path (dotted, without a leading dot). A key that nothing reads is misspelt or misplaced: its
   // value would never take effect and the next save would drop it.
   void readAsWholeDocument(std::function<bool(const std::string& path)> retired);
+  // The key in the block being read may stand unread, with all it holds (see
+  // Persistence::acceptUnread).
+  void acceptUnread(const std::string& key);
   // The items of the document (block ends aside) that no lookup of this load has found so far,
   // in document order, as path and line; for the checks and their tests.
   std::vector<std::pair<std::string, int>> unreadItems() const;
@@ -186,7 +189,12 @@ class PersistentDataReader {
   // Per item of data_: whether a lookup of this load found it under its own path.
   mutable std::vector<char> found_;
   std::function<bool(const std::string&)> acceptUnread_;
+  // The qualified paths of the keys their readers let stand unread (acceptUnread).
+  std::set<std::string> acceptedUnread_;
   bool wholeDocument_ = false;
+  // Whether the item's key may stand unread: taken by readAsWholeDocument's `retired`, or let
+  // stand by the object whose block holds it.
+  bool mayStandUnread(const PersistentDataItem& item) const;
   // The first reference key a whole document lacks: the key, the qualified path of the block it
   // was looked for in, and the refusal's text so far.
   struct MissingReference {

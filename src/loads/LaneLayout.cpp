@@ -104,6 +104,9 @@ void readFormerPart(Persistence& persistence, const char* controlKey, const char
 void LaneLayout::persist(Persistence& persistence) {
   AppObject::persist(persistence);
   if (persistence.isLoading() && Specification::isFileOlderThan("1.0.0")) {
+    // A part's list is read where its control word switches it on, and may stand unread where not.
+    persistence.acceptUnread("SuperLayout");
+    persistence.acceptUnread("SubstLayout");
     readFormerPart(persistence, "ControlSuper", "SuperLayout", superLayout_);
     readFormerPart(persistence, "ControlSubst", "SubstLayout", substLayout_);
     return;

@@ -84,6 +84,10 @@ void LoadFactors::assignTable(const LoadFactors& other) {
 void LoadFactors::persist(Persistence& persistence) {
   AppObject::persist(persistence);
   if (persistence.isLoading() && Specification::isFileOlderThan(kLastOldTableVersion)) {
+    // The tables of that layout are not read: the factors are reset and the user is told.
+    for (const char* key : {"UserCombinations", "UserCombDescrips", "UserCombTypeStrs", "UserCombIXs",
+                            "UserTypeIXs", "UserFactors"})
+      persistence.acceptUnread(key);
     reportMessage(kOldTableNotice, true);
     return;
   }

@@ -27,6 +27,7 @@ namespace {
 
 // Documents of these versions sized the lanes with keys of the manager instead of a lane layout.
 constexpr const char* kLastLaneSizingVersion = "0.7.8";
+constexpr const char* kFirstWithoutLaneSizingVersion = "0.7.9";
 
 [[noreturn]] void refuse(const char* key, const std::string& what) {
   throw PersistenceException("\"" + std::string(key) + "\" " + what);
@@ -174,6 +175,12 @@ void LoadManager::persist(Persistence& persistence) {
     checkOnePerEntry("ActiveUserLoads", activeUserLoads_.size(), userLoadSets_.size(), "user load sets");
     if (Specification::isFileOlderThan(kLastLaneSizingVersion))
       readFormerLaneSizing(persistence, *laneLayout_);
+    // The last version with the former lane sizing still wrote it beside the lane layout, which
+    // holds the lanes: not read.
+    else if (Specification::isFileOlderThan(kFirstWithoutLaneSizingVersion))
+      for (const char* key : {"LaneSizeApplication", "SupLiveRoadWidth", "SupNumberOfLanes", "SupLaneWidth",
+                              "SubLiveRoadWidth", "SubNumberOfLanes", "SubLaneWidth"})
+        persistence.acceptUnread(key);
     // The stored load-factor entries are applied after the whole document has been read; one
     // that does not fit the vehicles and user load sets just read refuses the document now.
     loadFactors_->checkUserEntries(*this);

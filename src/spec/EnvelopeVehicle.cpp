@@ -33,6 +33,9 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
   int unnamedTruckLine = 0;
   int unnamedLaneLine = 0;
   if (loading && Specification::isFileOlderThan("0.7.8")) {
+    // The entry named its truck and lane by reference only; names stored beside are not read.
+    persistence.acceptUnread("SpecTruck");
+    persistence.acceptUnread("SpecLane");
     readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
     readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
   } else if (!loading) {

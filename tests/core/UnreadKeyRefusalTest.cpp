@@ -113,6 +113,53 @@ TEST(UnreadKeyRefusalTest, RetiredKeysAndTheirBlocksAreLetThrough) {
   EXPECT_THAT(asked, ElementsAre("Root.Former", "Root.Old", "Root.Newer"));
 }
 
+// An object that no longer reads a key its earlier versions wrote lets it stand in its own block
+// (with all the key holds), and nowhere else.
+class Upgraded : public PersistentObject {
+ public:
+  void persist(Persistence& p) override {
+    if (p.isLoading()) p.acceptUnread("Former");
+    p.transferObject("Part", part);
+  }
+  std::string getClassName() const override { return "Upgraded"; }
+  Part part;
+};
+
+TEST(UnreadKeyRefusalTest, AnObjectLetsAKeyItNoLongerReadsStandInItsOwnBlockOnly) {
+  const auto read = [](const std::string& body) -> std::string {
+    MemoryStorage storage(document("<Root Type='O' ClassName='Upgraded'>\r\n" + body + "</Root>\r\n"));
+    Persistence persistence("Orvale", &storage, nullptr);
+    Upgraded upgraded;
+    try {
+      persistence.openForLoad("memory");
+      persistence.readAsWholeDocument();
+      persistence.transferObject("Root", upgraded);
+      persistence.close();
+    } catch (const PersistenceException& e) {
+      return e.what();
+    }
+    return "loaded";
+  };
+  const struct {
+    const char* name;
+    const char* body;
+    const char* message;
+  } cases[] = {
+      {"a value", "<Former Type='R'> 1 </Former>\r\n", "loaded"},
+      {"a block with its entries", "<Former Type='_' Size='1'>\r\n<_1 Type='I'> 1 </_1>\r\n</Former>\r\n",
+       "loaded"},
+      {"the same key inside the part, whose object lets nothing stand",
+       "<Part Type='O' ClassName='Part'>\r\n<Former Type='R'> 1 </Former>\r\n</Part>\r\n",
+       "the key Root.Part.Former at line 5 is not one the program reads"},
+      {"another key", "<Formerly Type='R'> 1 </Formerly>\r\n",
+       "the key Root.Formerly at line 4 is not one the program reads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THAT(read(c.body), ::testing::StartsWith(c.message));
+  }
+}
+
 TEST(UnreadKeyRefusalTest, ReadWholeABlockNamesItsClassAndAContainerHoldsEveryPlace) {
   const struct {
     const char* name;
