@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AnsweringMenu.h"
 #include "InputEvents.h"
 #include "MainWindowFixture.h"
 #include "dialogs/DlgBent.h"
@@ -18,20 +19,6 @@
 #include "ui/BaseDlp.h"
 
 namespace bent_column_names_test {
-
-// Answers the "New >>" menu with the given command.
-class AnsweringMenu : public PopupMenuService {
- public:
-  explicit AnsweringMenu(int answer) : answer_(answer), previous_(installPagePopupMenu(this)) {}
-  ~AnsweringMenu() override { installPagePopupMenu(previous_); }
-  AnsweringMenu(const AnsweringMenu&) = delete;
-  AnsweringMenu& operator=(const AnsweringMenu&) = delete;
-  int trackPopupMenu(const std::vector<Item>&, int, int) override { return answer_; }
-
- private:
-  int answer_;
-  PopupMenuService* previous_;
-};
 
 class BentColumnNamesTest : public main_window_test::ExampleCopyTest {
  protected:
@@ -58,7 +45,7 @@ TEST_F(BentColumnNamesTest, TwoNewBentsOfTwoColumnsNameTheirColumnsOnFromTheBrid
     window.show();
     auto& columns = *static_cast<QListWidget*>(window.GetDlgItem(DlgBent::kColumnListId));
     for (int bent = 0; bent < 2; ++bent) {
-      AnsweringMenu menu(DlgBent::kFirstMenuCommand + 1);
+      AnsweringMenu menu({DlgBent::kFirstMenuCommand + 1});
       input_events::clickOn(*window.GetDlgItem(DlgBent::kNewBentId));
       for (int row = 0; row < columns.count(); ++row)
         shown.push_back(columns.item(row)->text().toStdString());

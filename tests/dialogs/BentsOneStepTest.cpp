@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AnsweringMenu.h"
 #include "InputEvents.h"
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
@@ -32,20 +33,6 @@
 #include "ui/BaseDlp.h"
 
 namespace bents_one_step_test {
-
-// Answers the "New >>" menu with the given command.
-class AnsweringMenu : public PopupMenuService {
- public:
-  explicit AnsweringMenu(int answer) : answer_(answer), previous_(installPagePopupMenu(this)) {}
-  ~AnsweringMenu() override { installPagePopupMenu(previous_); }
-  AnsweringMenu(const AnsweringMenu&) = delete;
-  AnsweringMenu& operator=(const AnsweringMenu&) = delete;
-  int trackPopupMenu(const std::vector<Item>&, int, int) override { return answer_; }
-
- private:
-  int answer_;
-  PopupMenuService* previous_;
-};
 
 class BentsOneStepTest : public main_window_test::ExampleCopyTest {
  protected:
@@ -155,7 +142,7 @@ TEST_F(BentsOneStepTest, ANewBentWithItsColumnsIsOneStep) {
   const int bents = input().getNumBents();
   const int columns = input().getNumColumns();
   okInBents([](Dialog& window) {
-    AnsweringMenu menu(DlgBent::kFirstMenuCommand + 1);
+    AnsweringMenu menu({DlgBent::kFirstMenuCommand + 1});
     input_events::clickOn(*window.GetDlgItem(DlgBent::kNewBentId));
     ASSERT_EQ(window.controlText(DlgBent::kNameId), "Bent 4");
   });

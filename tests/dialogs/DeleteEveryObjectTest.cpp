@@ -366,13 +366,7 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
   static Dialog& pageByClick(Dialog& window, int index) {
     SheetView& sheet = dynamic_cast<DlgLoadNumLane&>(window).sheetView();
     QTabBar& tabs = *sheet.tabs()->tabBar();
-    const QPoint tab = tabs.tabRect(index).center();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(tab), QPointF(tabs.mapToGlobal(tab)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&tabs, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(tab), QPointF(tabs.mapToGlobal(tab)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&tabs, &release);
+    input_events::clickTab(tabs, index);
     EXPECT_EQ(sheet.tabs()->currentIndex(), index);
     return sheet.pageView(index);
   }

@@ -57,13 +57,7 @@ TEST_F(FieldRuleDialogTest, TheGeneralDataPageRefusesADuctPastItsBoundInTheRules
     auto& dialog = static_cast<DlgGeneralInfo&>(window);
     QTabBar* tabs = dialog.sheetView().tabs()->tabBar();
     // The Bridge Data tab, by a click on it.
-    const QPoint tab = tabs->tabRect(1).center();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(tab), QPointF(tabs->mapToGlobal(tab)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(tabs, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(tab), QPointF(tabs->mapToGlobal(tab)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(tabs, &release);
+    input_events::clickTab(*tabs, 1);
     ASSERT_EQ(dialog.sheetView().tabs()->currentIndex(), 1);
     QWidget& page = dialog.sheetView().pageView(1);
     // A field of a value and its unit: the list of units below its line.

@@ -9,8 +9,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -45,6 +46,16 @@ inline void clickRow(QListWidget& list, int row) {
   QApplication::sendEvent(&view, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &release);
+}
+
+// A left click on the tab of the tab bar, where the window system would deliver it.
+inline void clickTab(QTabBar& tabs, int index) {
+  const QPointF at(tabs.tabRect(index).center());
+  const QPointF global(tabs.mapToGlobal(at.toPoint()));
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&tabs, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&tabs, &release);
 }
 
 // The field's text (a line edit, or an editable combo box's) replaced by typing: Ctrl+A, Delete,

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AnsweringMenu.h"
 #include "InputEvents.h"
 #include "MainWindowFixture.h"
 #include "app/CommandTable.h"
@@ -34,25 +35,6 @@
 #include "ui/MessageBoxService.h"
 
 namespace list_dialogs_one_step_test {
-
-// Answers each "New >>" menu with the next command of the list.
-class AnsweringMenu : public PopupMenuService {
- public:
-  explicit AnsweringMenu(std::vector<int> answers)
-      : answers_(std::move(answers)), previous_(installPagePopupMenu(this)) {}
-  ~AnsweringMenu() override { installPagePopupMenu(previous_); }
-  AnsweringMenu(const AnsweringMenu&) = delete;
-  AnsweringMenu& operator=(const AnsweringMenu&) = delete;
-  int trackPopupMenu(const std::vector<Item>&, int, int) override {
-    if (next_ >= answers_.size()) return 0;
-    return answers_[next_++];
-  }
-
- private:
-  std::vector<int> answers_;
-  std::size_t next_ = 0;
-  PopupMenuService* previous_;
-};
 
 class ListDialogsOneStepTest : public main_window_test::ExampleCopyTest {
  protected:
