@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "InputEvents.h"
 #include "ScriptSteps.h"
 #include "core/TextUtils.h"
 #include "dialogs/BaseDlgShape.h"
@@ -169,6 +170,51 @@ TEST_F(ShapeDialogsTest, SolidEditorsCheckLiveAndAtOk) {
       ASSERT_EQ(box.texts.size(), 1u);
       EXPECT_EQ(box.texts[0], c.atOk);
     }
+  }
+}
+
+// Typed by keys and confirmed by a click on OK, as a user does: a value the shape's rule refuses
+// shows in the preview and at OK in the rule's words, and the dialog stays open on it.
+TEST_F(ShapeDialogsTest, ARefusedSizeTypedByKeysKeepsTheDialogOpenInTheRulesWords) {
+  const struct {
+    const char* name;
+    int templateId;
+    int field;
+    const char* typed;
+    const char* words;
+  } cases[] = {
+      {"octagon", DlgShapeOctagon::kTemplateId, 1333, "0.9 m", "Fillet must be less than half the width"},
+      {"hexagon", DlgShapeHexagon::kTemplateId, 1354, "1 m", "Projection must be less than half the width"},
+      {"given section", DlgShapeArbitrary::kTemplateId, 1117, "0 m4", "Torsion must be positive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<BaseDlgShape> dialog;
+    std::unique_ptr<BaseShape> shape;
+    if (c.templateId == DlgShapeArbitrary::kTemplateId) {
+      auto arbitrary = std::make_unique<DlgShapeArbitrary>();
+      shape = std::make_unique<ArbitraryShape>();
+      shape->setName("A1");
+      arbitrary->showShape(*shape);
+      dialog = std::move(arbitrary);
+    } else {
+      std::unique_ptr<DlgShapeSolid> solid = makeSolidDialog(c.templateId);
+      shape = solid->editor().makeShape();
+      shape->setName("S1");
+      solid->showShape(*shape);
+      dialog = std::move(solid);
+    }
+    box.texts.clear();
+    scriptModal(c.templateId, [&](Dialog& d) {
+      d.show();
+      input_events::typeInto(*d.GetDlgItem(c.field), c.typed);
+      EXPECT_EQ(shapeDialog(d).previewMessage(), c.words);
+      input_events::clickOn(*d.GetDlgItem(IDOK));
+      EXPECT_EQ(box.texts, std::vector<std::string>{c.words});
+      EXPECT_TRUE(d.isVisible()) << "the dialog stays open on the refused value";
+      input_events::clickOn(*d.GetDlgItem(IDCANCEL));
+    });
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
   }
 }
 
